@@ -1,8 +1,11 @@
 # Shared by ./run and ./test: installs what the build needs on a fresh Debian machine.
 # Sourced, not run.
 
+# The windows draw in Liberation Sans; menus and message boxes in the desktop's sans-serif
+# face, for which fontconfig gives Liberation Mono when the Liberation fonts are all there
+# is, and DejaVu Sans once DejaVu is there (tests/tools/setup_test.sh checks it).
 vemtor_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-                 fonts-liberation2)
+                 fonts-liberation2 fonts-dejavu-core)
 
 # Installs the packages of the build and the given ones that are missing.
 vemtor_install_missing() {

@@ -25,6 +25,8 @@ public:
 // Replaces the services in use; nullptr puts the desktop back. The caller keeps ownership.
 void installServices(Services *services);
 
+// The desktop shows a modal box over the window that asked for it; a box without a title
+// has the program's name, "VEMTOR", as its caption.
 void message(const QString &text, const QString &title, int style);
 // A fault the user must know of: title "FELMEDDELANDE", style 48.
 void errorMessage(const QString &text);
