@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the item reader and to the loader as one of the four data
 // files (the first byte picks which); the other three are the worked example. Reading
-// must never go out of bounds, a held cell written back must read as the same item, and
-// the counts the loader keeps must fit its tables.
+// must never go out of bounds, a held cell written back must read as the same item (a
+// number as the same number text), and the counts the loader keeps must fit its tables.
 #include "kit/example.h"
 #include "kit/memoryfiles.h"
 #include "store/loading.h"
@@ -38,13 +38,15 @@ void readItems(const QByteArray &bytes)
     store::ItemReader held(bytes);
     while (const std::optional<store::Held> item = held.nextHeld()) {
         (void)store::sistaIndexOf(*item);
-        // A cell written back reads as the same item, unless its line is too long to be read.
+        // A cell written back reads as the same item, unless its line is too long to be read;
+        // a cell that holds a number reads back as the very same cell, its number text.
         store::ItemWriter writer;
         writer.held(*item);
         if (store::readableWhole(writer.bytes())) {
             const std::optional<store::Held> back = store::ItemReader(writer.bytes()).nextHeld();
             check(back && back->form == item->form &&
                   store::numericValue(back->text) == store::numericValue(item->text));
+            check(!item->number() || *back == *item);
         }
     }
 }

@@ -41,6 +41,13 @@ Sums sumsOf(const std::array<Cell, store::kMaxHoles> &cells)
     return sums;
 }
 
+// A stroke cell as the card shows it: a number as a number text, a text as it stands.
+QString strokeText(const store::Held &cell, QStringView decimalPoint)
+{
+    const std::optional<double> number = cell.number();
+    return number ? cardNumber(*number, decimalPoint) : cell.text;
+}
+
 // The lone round: both columns show its values as number texts.
 void showLoneRound(const store::StrokeRow &strokes, std::array<Cell, store::kMaxHoles> &fewest,
                    std::array<Cell, store::kMaxHoles> &most, QStringView decimalPoint)
@@ -53,7 +60,8 @@ void showLoneRound(const store::StrokeRow &strokes, std::array<Cell, store::kMax
 
 // Each round paired with the next: a cell takes the text of the round whose value beats it.
 void scanPairs(const store::Tables &tables, const std::vector<int> &rounds,
-               std::array<Cell, store::kMaxHoles> &fewest, std::array<Cell, store::kMaxHoles> &most)
+               std::array<Cell, store::kMaxHoles> &fewest, std::array<Cell, store::kMaxHoles> &most,
+               QStringView decimalPoint)
 {
     // Each round's values are read once, though it takes part in two pairs.
     std::vector<std::array<double, store::kMaxHoles>> values(rounds.size());
@@ -70,14 +78,14 @@ void scanPairs(const store::Tables &tables, const std::vector<int> &rounds,
             const double b = values[k + 1][hole];
             Cell &low = fewest[hole];
             if (b > a && low.number > a)
-                low = {r[hole].text, a};
+                low = {strokeText(r[hole], decimalPoint), a};
             else if (low.number > b)
-                low = {n[hole].text, b};
+                low = {strokeText(n[hole], decimalPoint), b};
             Cell &high = most[hole];
             if (b < a && high.number < a)
-                high = {r[hole].text, a};
+                high = {strokeText(r[hole], decimalPoint), a};
             else if (high.number < b)
-                high = {n[hole].text, b};
+                high = {strokeText(n[hole], decimalPoint), b};
         }
     }
 }
@@ -115,7 +123,7 @@ BestWorst bestAndWorst(const store::Tables &tables, const std::vector<int> &roun
     if (rounds.size() == 1)
         showLoneRound(store::strokesOf(tables, rounds.front()), fewest, most, decimalPoint);
     else
-        scanPairs(tables, rounds, fewest, most);
+        scanPairs(tables, rounds, fewest, most, decimalPoint);
 
     const Sums low = sumsOf(fewest);
     const Sums high = sumsOf(most);
@@ -204,7 +212,7 @@ void fillHoles(RoundCard &card, const store::CourseRow &course, const store::Str
     for (int hole = 1; hole <= store::kMaxHoles; ++hole) {
         const int i = hole - 1;
         const bool front = hole <= kFrontNine;
-        card.strokes[i] = strokes[i].text;
+        card.strokes[i] = strokeText(strokes[i], decimalPoint);
         const double played = value(strokes[i].text);
         (front ? strokesFront : strokesBack) += played;
         if (hole > holes)

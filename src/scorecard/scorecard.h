@@ -36,9 +36,10 @@ struct BestWorst
 };
 
 // Fewest and most strokes per hole over the given rounds. Each round is paired with the
-// next one and a cell takes the stroke text of the smaller (larger) value; a lone round
-// shows its values as number texts; no round leaves every cell and sum empty. Holes 10-18
-// of both columns are emptied when the fewest strokes of hole 10 count 0.
+// next one and a cell takes the stroke cell of the smaller (larger) value, a text as it
+// stands and a number as its number text; a lone round shows its values as number texts;
+// no round leaves every cell and sum empty. Holes 10-18 of both columns are emptied when
+// the fewest strokes of hole 10 count 0.
 BestWorst bestAndWorst(const store::Tables &tables, const std::vector<int> &rounds, QStringView decimalPoint);
 
 // Strokes a hole receives from the slope handicap, rounded half up to a whole number R:
@@ -68,7 +69,7 @@ struct RoundCard
 {
     BestWorst bestWorst; // over the course's rounds of the round's year
     HoleTexts received;  // the round's holes; empty after them
-    HoleTexts strokes;
+    HoleTexts strokes;   // a text as it stands, a number as its number text
     HoleTexts points; // "-" for 0 or less; empty after the round's holes
     QString hcpFore, hcpEfter, slopeHcp, playType, note;
     QString totalReceived, totalStrokes, totalPoints;

@@ -114,6 +114,12 @@ bool ItemReader::readHeld(Held &into)
         return false;
     into.form = item->form;
     cp1252::decodeInto(item->bytes, into.text);
+    if (into.form == Held::Form::Number) {
+        // A bare item is a number item: its number is held, and written back as its digits.
+        const std::optional<QString> plain = plainNumberText(into.text);
+        if (plain && *plain != into.text)
+            into.text = *plain;
+    }
     return true;
 }
 
@@ -123,6 +129,13 @@ std::optional<Held> ItemReader::nextHeld()
     if (!readHeld(held))
         return std::nullopt;
     return held;
+}
+
+std::optional<double> Held::number() const
+{
+    if (form != Form::Number || !plainNumberText(text))
+        return std::nullopt;
+    return numericValue(text);
 }
 
 std::optional<int> sistaIndexOf(const Held &item)

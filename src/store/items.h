@@ -15,11 +15,16 @@ struct Held
     enum class Form { Nothing, Text, Number };
 
     Form form = Form::Nothing;
-    QString text; // the text of a text item, or the trimmed digits of a number item
+    // The text of a text item; of a bare item, the number text of the number it spells
+    // (plainNumberText), or else the line trimmed of blanks and tabs.
+    QString text;
 
     static Held fromText(QString text) { return {Form::Text, std::move(text)}; }
     static Held fromNumber(QString digits) { return {Form::Number, std::move(digits)}; }
     bool isNothing() const { return form == Form::Nothing; }
+    // The number a bare cell holds; nothing for a text, an empty line, or a bare cell that
+    // spells no number.
+    std::optional<double> number() const;
     friend bool operator==(const Held &, const Held &) = default;
 };
 
@@ -36,8 +41,10 @@ public:
 
     // Reads into a table cell, false past the last line: the next item as a text (the text
     // between the quotes of a text item, the line trimmed of blanks and tabs otherwise, an
-    // empty line the empty text), or as held. The cell's own buffer is reused when nothing
-    // else shares it, so a reload allocates nothing.
+    // empty line the empty text), or as held, where a bare item that spells a number in
+    // another spelling ("007", "5.0") is held as that number ("7", "5"). The cell's own buffer
+    // is reused when nothing else shares it, so a reload of cells in their plain spelling
+    // allocates nothing.
     bool readText(QString &into);
     bool readHeld(Held &into);
 

@@ -71,6 +71,28 @@ double numericValue(QStringView text)
     return value == 0 ? 0 : value; // no negative zero
 }
 
+std::optional<QString> plainNumberText(QStringView text)
+{
+    bool digit = false;
+    bool point = false;
+    for (qsizetype i = text.startsWith(u'-') ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    const double value = numericValue(text);
+    QString plain = numberText(value);
+    if (numericValue(plain) != value)
+        return std::nullopt;
+    return plain;
+}
+
 double wholePart(double x)
 {
     return std::floor(x);

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <limits>
+#include <optional>
 
 // Numbers read from texts and numbers written as texts, the same way in every window.
 namespace store {
@@ -11,6 +12,13 @@ namespace store {
 // The number a text begins with, after leading blanks: an optional "-", digits, and
 // optionally "." with more digits. A text that begins with no number gives 0.
 double numericValue(QStringView text);
+
+// The number text of the number a text spells whole: an optional "-", digits, optionally "."
+// and more digits, at least one digit and nothing else ("007", "5.0", "-0" and ".5" give "7",
+// "5", "0" and "0.5"), when that number text reads as the same number. Nothing for any other
+// text ("+5", "5a", "1e3", " 5", "-", "") and for a number whose text would read as another
+// (more than 15 significant digits, or too large to write).
+std::optional<QString> plainNumberText(QStringView text);
 
 // Int(): the largest whole number not above x.
 double wholePart(double x);

@@ -190,6 +190,28 @@ TEST(Deletion, LineOneIsWrittenAsABareNumberWhateverFormItWasReadIn)
     EXPECT_EQ(afterCourseDeletion(quoted, u"Ek"_s), expected);
 }
 
+// A kept round's strokes are written in the form they were read: a bare number in another
+// spelling as the digits of its value, a quoted one and a bare one that is no number as they
+// stood.
+TEST(Deletion, AKeptBareStrokeIsWrittenAsTheDigitsOfItsNumber)
+{
+    const std::vector<RoundRecord> rounds =
+        numberedRounds({roundOn(u"2004-08-24"_s, u"Ek"_s), roundOn(u"2005-01-01"_s, u"Ek"_s)});
+    FourFiles before = roundBytes(rounds);
+    FourFiles expected = roundBytes({rounds[1]});
+    const struct
+    {
+        QByteArray read, written;
+    } holes[] = {{"007", "7"},           {" 5.0", "5"}, {"-0", "0"},  {"-05", "-5"},
+                 {"\"007\"", "\"007\""}, {"x", "x"},    {"5a", "5a"}, {"+5", "+5"}};
+    // The second round's strokes stand on lines 10 to 18; alone, on lines 1 to 9.
+    for (int h = 0; h < int(std::size(holes)); ++h) {
+        before.strokes = withLineReplaced(before.strokes, 10 + h, holes[h].read);
+        expected.strokes = withLineReplaced(expected.strokes, 1 + h, holes[h].written);
+    }
+    EXPECT_EQ(afterRoundDeletion(before, k20040824), expected);
+}
+
 TEST(Deletion, RoundFilesOfDifferentLengthsAreNotRewritten)
 {
     const std::vector<RoundRecord> rounds =

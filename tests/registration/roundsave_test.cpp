@@ -155,6 +155,22 @@ TEST(RoundSave, MovesEachRoundWithAllItsStrokes)
                      {roundOn(u"2004-05-01"_s, u"C"_s, 9, 7), a, b});
 }
 
+// A stored round's bare stroke in another spelling of a number is written as the digits of
+// its value; a quoted one and a bare one that is no number stay as they stood.
+TEST(RoundSave, WritesAStoredBareStrokeAsTheDigitsOfItsNumber)
+{
+    writeRoundFiles({kMay});
+    const QByteArray stored = readFile(u"VERUNDAH"_s);
+    writeFile(u"VERUNDAH"_s,
+              withLineReplaced(withLineReplaced(withLineReplaced(stored, 1, "007"), 2, "\"007\""), 3, "5a"));
+    RoundFiles expected = expectedFiles({kMay, kJune});
+    expected.strokes =
+        withLineReplaced(withLineReplaced(withLineReplaced(expected.strokes, 1, "7"), 2, "\"007\""), 3, "5a");
+
+    ASSERT_EQ(save({u"2004"_s, u"06"_s, u"01"_s, u"B"_s, 9, 4}), SaveOutcome::Saved);
+    EXPECT_EQ(filesOnDisk(), expected);
+}
+
 TEST(RoundSave, WritesTheFirstRoundOverQuotedEmptyFiles)
 {
     writeQuotedEmptyRoundFiles();

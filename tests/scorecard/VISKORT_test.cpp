@@ -223,6 +223,32 @@ TEST_F(Scorecard, HandicapsUseTheRegionalDecimalSeparator)
     EXPECT_EQ(shown, (QStringList{u"12,3"_s, u"12,1"_s, u"11"_s}));
 }
 
+// A bare stroke in another spelling of a number shows as that number, a fraction with the
+// regional decimal separator, in "Min", "Max" and "Slag"; a bare stroke that is no number
+// shows as it stands.
+TEST_F(Scorecard, BareStrokesShowAsTheNumbersTheySpell)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    writeLines(u"VEMTORBF"_s, QStringList{u"0"_s} + lindoCourse());
+    writeRounds(
+        {{u"2004-05-01"_s, u"Lindö"_s, withHoleOne(5)}, {u"2004-06-01"_s, u"Lindö"_s, withHoleOne(5)}});
+    QByteArray strokes = readFile(u"VERUNDAH"_s);
+    strokes = withLineReplaced(strokes, 1, "007");    // the first round's hole 1
+    strokes = withLineReplaced(strokes, 2, "4x");     // and hole 2
+    strokes = withLineReplaced(strokes, 19, " 5.50"); // the second round's hole 1
+    writeFile(u"VERUNDAH"_s, strokes);
+    QWidget *window = open();
+    clickListRow(window, u"L_Bana"_s, 0);
+    clickListRow(window, u"L_Dat"_s, 0);
+    const QStringList fewestAndMost =
+        labels(window, {u"vekoll0"_s, u"vekoll20"_s, u"vekoll1"_s, u"vekoll21"_s});
+    const QStringList played = column(window, kStrokeCells).first(2);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(fewestAndMost, (QStringList{u"5,5"_s, u"7"_s, u"4x"_s, u"5"_s}));
+    EXPECT_EQ(played, (QStringList{u"7"_s, u"4x"_s}));
+}
+
 TEST_F(Scorecard, BestAndWorstCoverAllYearsAfterTheCourseClickAndTheRoundsYearAfterTheDateClick)
 {
     QStringList courses{u"0"_s};

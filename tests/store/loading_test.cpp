@@ -224,6 +224,28 @@ TEST(Loading, ReaderToleratesLoneLfBlanksAndJunkAndIgnoresRecordsAfterTheLast)
     EXPECT_TRUE(tables.slagtabell[0][3].isNothing()); // "9" belongs to no record
 }
 
+// Line 1 is read as held like any item: a bare number in another spelling counts as its number.
+TEST(Loading, ABareLineOneInAnotherSpellingCountsItsNumber)
+{
+    const QByteArray course = fileBytes(ekbackenCourseLines());
+    const struct
+    {
+        QByteArray lineOne;
+        LoadStatus status;
+        int records;
+    } cases[] = {{"0.0", LoadStatus::Ok, 1},
+                 {"00", LoadStatus::Ok, 1},
+                 {"-1.0", LoadStatus::Empty, 0},
+                 {"0.5", LoadStatus::Damaged, 0},
+                 {"\"0.0\"", LoadStatus::Damaged, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lineOne.toStdString());
+        store::Tables tables;
+        EXPECT_EQ(store::readCourses(withLineReplaced(course, 0, c.lineOne), tables, 51), c.status);
+        EXPECT_EQ(store::heldCourses(tables), c.records);
+    }
+}
+
 TEST(Loading, TablesGrowForLongerFilesAndNeverShrink)
 {
     QStringList courses{u"119"_s};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,53 @@ TEST(NumberText, WritesTheShortestFormOfFifteenDigitsWithoutExponent)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(store::numberText(c.value), QString::fromLatin1(c.text));
+    }
+}
+
+// A text that is a number through and through, in any spelling the parser reads, gets that
+// number's text; any other text, and a number whose text would read as another, gets none.
+TEST(PlainNumberText, SpellsAWholeTextNumberPlainlyAndNothingElse)
+{
+    const struct
+    {
+        QString text;
+        std::optional<QString> plain;
+    } cases[] = {
+        {u"7"_s, u"7"_s},
+        {u"007"_s, u"7"_s},
+        {u"05"_s, u"5"_s},
+        {u"00"_s, u"0"_s},
+        {u"5.0"_s, u"5"_s},
+        {u"5."_s, u"5"_s},
+        {u"5.50"_s, u"5.5"_s},
+        {u".5"_s, u"0.5"_s},
+        {u"-0"_s, u"0"_s},
+        {u"-0.0"_s, u"0"_s},
+        {u"-007"_s, u"-7"_s},
+        {u"-.5"_s, u"-0.5"_s},
+        {u"123456789012345"_s, u"123456789012345"_s},
+        {u"+5"_s, std::nullopt},
+        {u" 5"_s, std::nullopt},
+        {u"5 "_s, std::nullopt},
+        {u"5a"_s, std::nullopt},
+        {u"x"_s, std::nullopt},
+        {u"1e3"_s, std::nullopt},
+        {u"1,5"_s, std::nullopt},
+        {u"1.2.3"_s, std::nullopt},
+        {u"--5"_s, std::nullopt},
+        {u"5-"_s, std::nullopt},
+        {u"-"_s, std::nullopt},
+        {u"."_s, std::nullopt},
+        {u"-."_s, std::nullopt},
+        {QString(), std::nullopt},
+        {u"\u00A05"_s, std::nullopt},
+        {u"12345678901234567890"_s, std::nullopt},
+        {u"0.1234567890123456789"_s, std::nullopt},
+        {QString(400, u'9'), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        EXPECT_EQ(store::plainNumberText(c.text), c.plain);
     }
 }
 
