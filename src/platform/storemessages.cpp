@@ -82,6 +82,8 @@ QString obstacleText(const store::SaveResult &result)
     case store::Obstacle::NameTaken:
         return u"VEMTOR behöver namnet %1 när det sparar, och det finns %2 med det namnet. Flytta den eller byt "
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
+    case store::Obstacle::NameTooLong:
+        return u"namnet är för långt"_s;
     case store::Obstacle::SavesBarred:
         return u"ingenting kan sparas i den här mappen: %1"_s.arg(barredText(store::savesBarred()));
     }

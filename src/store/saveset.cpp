@@ -57,7 +57,9 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
         target = Target{file.name, *kind};
     }
     if (!target) {
-        refusal = failedStep(file.name);
+        // A name too long for the file system cannot even be looked at; only then is it asked.
+        const bool tooLong = fs.nameFits(file.name) == false;
+        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name) : failedStep(file.name);
         return std::nullopt;
     }
     const bool replaceable = target->kind == Kind::Missing || target->kind == Kind::File ||
