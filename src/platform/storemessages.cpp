@@ -109,6 +109,11 @@ QString namesText(const QStringList &names)
     return names.mid(0, names.size() - 1).join(u", "_s) + u" och "_s + names.last();
 }
 
+QString cannotTellText()
+{
+    return u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s;
+}
+
 QString outcomeText(const store::RecoveryResult &result)
 {
     const QString names = namesText(result.files);
@@ -126,7 +131,7 @@ QString outcomeText(const store::RecoveryResult &result)
         return u"Sparandet av %1 avbröts innan det var klart och kan varken göras klart eller ångras. VEMTOR "
                u"avslutas."_s.arg(names);
     case store::Recovery::CannotTell:
-        return u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s;
+        return cannotTellText();
     }
     return QString();
 }
@@ -229,6 +234,33 @@ void tellCourseLimit()
     errorMessage(u"Du kan inte registrera fler än %1 banor."_s.arg(store::kMaxCourses));
 }
 
+namespace {
+
+// A copy that may not save says so once and shows the files, unless a save waits here: the
+// files may then be part old and part new, and only a copy that may save can finish or undo
+// it. False when the program must end.
+bool tellSavesBarred()
+{
+    const QString why = barredText(store::savesBarred());
+    const std::optional<bool> waits = store::saveWaits();
+    if (!waits) {
+        errorMessage(cannotTellText());
+        return false;
+    }
+    if (*waits) {
+        message(u"Ett sparande i den här mappen avbröts innan det var klart. Det kan göras klart eller ångras bara "
+                u"när VEMTOR får spara här, men ingenting kan sparas i den här mappen: %1. VEMTOR avslutas."_s.arg(
+                    why),
+                u"INFORMATION"_s, kStyleExclamation);
+        return false;
+    }
+    message(u"Ingenting kan sparas i den här mappen: %1. Filerna kan visas, men inte ändras."_s.arg(why),
+            u"INFORMATION"_s, kStyleExclamation);
+    return true;
+}
+
+} // namespace
+
 bool holdDataFolder(store::FolderLock &lock)
 {
     switch (lock.take()) {
@@ -248,10 +280,7 @@ bool holdDataFolder(store::FolderLock &lock)
         store::barSaves(store::SavesBarred::LockNotMade);
         break;
     }
-    message(u"Ingenting kan sparas i den här mappen: %1. Filerna kan visas, men inte ändras."_s.arg(
-                barredText(store::savesBarred())),
-            u"INFORMATION"_s, kStyleExclamation);
-    return true;
+    return tellSavesBarred();
 }
 
 namespace {
@@ -285,7 +314,7 @@ bool recoverSave()
 
 bool startupCheck()
 {
-    // A copy that may not save leaves an interrupted save to the copy that may.
+    // A copy that may not save changes nothing here: a save that waited ended its start.
     if (store::savesBarred() == store::SavesBarred::No && !recoverSave())
         return false;
     const store::StartupFinding finding = store::inspectDataFiles();

@@ -180,4 +180,11 @@ RecoveryResult recoverInterruptedSave()
     return result;
 }
 
+std::optional<bool> saveWaits()
+{
+    bool failed = false;
+    const bool waits = waitingJournal(fileSystem(), failed).has_value();
+    return failed ? std::nullopt : std::optional(waits);
+}
+
 } // namespace store

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The start-up recovery of saves (saveset.h): a save that a process left unfinished is
@@ -44,5 +45,9 @@ struct RecoveryResult
 // targets of linked data files. An old copy whose file is missing is put back, never
 // removed; only files are removed, never a folder or a link of that name.
 RecoveryResult recoverInterruptedSave();
+
+// Whether a save in the current directory waits to be finished or undone: its journal is
+// there. Nothing when the file system cannot tell. Looks only, for a copy that may not save.
+std::optional<bool> saveWaits();
 
 } // namespace store
