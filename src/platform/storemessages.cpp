@@ -132,8 +132,27 @@ QString outcomeText(const store::RecoveryResult &result)
                u"avslutas."_s.arg(names);
     case store::Recovery::CannotTell:
         return cannotTellText();
+    case store::Recovery::JournalUnreadable:
+        return u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan "
+               u"varken göras klart eller ångras, och ingenting har ändrats. En fil som heter vemtor-gammal är en "
+               u"datafil från före sparandet, och en fil som heter vemtor-ny är en datafil som skulle sparas. Byt "
+               u"namn på de filer du vill behålla till datafilernas namn, och flytta sedan %1 och de andra filerna "
+               u"ur mappen. VEMTOR avslutas."_s.arg(result.unreadableJournal,
+                                                    (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) +
+                                                        namesText(result.helpers));
+    case store::Recovery::JournalNotKept:
+        return u"Filen %1 går inte att läsa och kunde inte sparas under ett annat namn. Inget sparande var "
+               u"halvvägs, och ingenting har ändrats. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(
+                   result.unreadableJournal);
     }
     return QString();
+}
+
+// A journal that held no journal, kept under another name.
+QString keptText(const store::KeptJournal &kept)
+{
+    return u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart eller "
+           u"ångras. Filen har sparats som %2."_s.arg(kept.journal, kept.keptAs);
 }
 
 // A file an interrupted save lost, and where its records are, if anywhere.
@@ -145,11 +164,13 @@ QString lostText(const store::LostFile &lost)
         lost.file, lost.keptAs);
 }
 
-// What the start-up check did with an interrupted save, each file it lost and each file it
-// put back.
+// What the start-up check did with the journals it found, with an interrupted save, each file
+// it lost and each file it put back.
 QString recoveryText(const store::RecoveryResult &result)
 {
     QStringList sentences;
+    for (const store::KeptJournal &kept : result.kept)
+        sentences << keptText(kept);
     if (const QString outcome = outcomeText(result); !outcome.isEmpty())
         sentences << outcome;
     for (const store::LostFile &lost : result.lost)
@@ -292,7 +313,7 @@ bool recoverSave()
     const store::RecoveryResult recovery = store::recoverInterruptedSave();
     switch (recovery.outcome) {
     case store::Recovery::NothingPending:
-        if (!recovery.restored.isEmpty())
+        if (!recovery.restored.isEmpty() || !recovery.kept.empty())
             message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
         return true;
     case store::Recovery::Finished:
@@ -304,6 +325,8 @@ bool recoverSave()
         return true;
     case store::Recovery::Failed:
     case store::Recovery::CannotTell:
+    case store::Recovery::JournalUnreadable:
+    case store::Recovery::JournalNotKept:
         errorMessage(recoveryText(recovery));
         return false;
     }

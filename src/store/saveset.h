@@ -36,6 +36,10 @@ inline const QString kNewSuffix = QStringLiteral(".vemtor-ny");
 inline const QString kOldSuffix = QStringLiteral(".vemtor-gammal");
 inline const QString kJournal = QStringLiteral("vemtor-sparar");
 inline const QString kUndoJournal = QStringLiteral("vemtor-angrar");
+// A journal whose bytes are no journal is kept as JOURNAL + kUnreadableSuffix (numbered when
+// taken), a name no save makes and no sweep removes. Plain letters, as in the other names, so
+// that it reads the same on any system the folder is copied to.
+inline const QString kUnreadableSuffix = QStringLiteral(".olaslig");
 } // namespace savenames
 
 enum class FileKind {
