@@ -82,6 +82,8 @@ QString obstacleText(const store::SaveResult &result)
     case store::Obstacle::NameTaken:
         return u"VEMTOR behöver namnet %1 när det sparar, och det finns %2 med det namnet. Flytta den eller byt "
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
+    case store::Obstacle::NameTooLong:
+        return u"namnet är för långt"_s;
     case store::Obstacle::SavesBarred:
         return u"ingenting kan sparas i den här mappen: %1"_s.arg(barredText(store::savesBarred()));
     }
@@ -107,6 +109,11 @@ QString namesText(const QStringList &names)
     return names.mid(0, names.size() - 1).join(u", "_s) + u" och "_s + names.last();
 }
 
+QString cannotTellText()
+{
+    return u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s;
+}
+
 QString outcomeText(const store::RecoveryResult &result)
 {
     const QString names = namesText(result.files);
@@ -124,9 +131,28 @@ QString outcomeText(const store::RecoveryResult &result)
         return u"Sparandet av %1 avbröts innan det var klart och kan varken göras klart eller ångras. VEMTOR "
                u"avslutas."_s.arg(names);
     case store::Recovery::CannotTell:
-        return u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s;
+        return cannotTellText();
+    case store::Recovery::JournalUnreadable:
+        return u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan "
+               u"varken göras klart eller ångras, och ingenting har ändrats. En fil som heter vemtor-gammal är en "
+               u"datafil från före sparandet, och en fil som heter vemtor-ny är en datafil som skulle sparas. Byt "
+               u"namn på de filer du vill behålla till datafilernas namn, och flytta sedan %1 och de andra filerna "
+               u"ur mappen. VEMTOR avslutas."_s.arg(result.unreadableJournal,
+                                                    (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) +
+                                                        namesText(result.helpers));
+    case store::Recovery::JournalNotKept:
+        return u"Filen %1 går inte att läsa och kunde inte sparas under ett annat namn. Inget sparande var "
+               u"halvvägs, och ingenting har ändrats. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(
+                   result.unreadableJournal);
     }
     return QString();
+}
+
+// A journal that held no journal, kept under another name.
+QString keptText(const store::KeptJournal &kept)
+{
+    return u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart eller "
+           u"ångras. Filen har sparats som %2."_s.arg(kept.journal, kept.keptAs);
 }
 
 // A file an interrupted save lost, and where its records are, if anywhere.
@@ -138,11 +164,13 @@ QString lostText(const store::LostFile &lost)
         lost.file, lost.keptAs);
 }
 
-// What the start-up check did with an interrupted save, each file it lost and each file it
-// put back.
+// What the start-up check did with the journals it found, with an interrupted save, each file
+// it lost and each file it put back.
 QString recoveryText(const store::RecoveryResult &result)
 {
     QStringList sentences;
+    for (const store::KeptJournal &kept : result.kept)
+        sentences << keptText(kept);
     if (const QString outcome = outcomeText(result); !outcome.isEmpty())
         sentences << outcome;
     for (const store::LostFile &lost : result.lost)
@@ -227,6 +255,33 @@ void tellCourseLimit()
     errorMessage(u"Du kan inte registrera fler än %1 banor."_s.arg(store::kMaxCourses));
 }
 
+namespace {
+
+// A copy that may not save says so once and shows the files, unless a save waits here: the
+// files may then be part old and part new, and only a copy that may save can finish or undo
+// it. False when the program must end.
+bool tellSavesBarred()
+{
+    const QString why = barredText(store::savesBarred());
+    const std::optional<bool> waits = store::saveWaits();
+    if (!waits) {
+        errorMessage(cannotTellText());
+        return false;
+    }
+    if (*waits) {
+        message(u"Ett sparande i den här mappen avbröts innan det var klart. Det kan göras klart eller ångras bara "
+                u"när VEMTOR får spara här, men ingenting kan sparas i den här mappen: %1. VEMTOR avslutas."_s.arg(
+                    why),
+                u"INFORMATION"_s, kStyleExclamation);
+        return false;
+    }
+    message(u"Ingenting kan sparas i den här mappen: %1. Filerna kan visas, men inte ändras."_s.arg(why),
+            u"INFORMATION"_s, kStyleExclamation);
+    return true;
+}
+
+} // namespace
+
 bool holdDataFolder(store::FolderLock &lock)
 {
     switch (lock.take()) {
@@ -246,10 +301,7 @@ bool holdDataFolder(store::FolderLock &lock)
         store::barSaves(store::SavesBarred::LockNotMade);
         break;
     }
-    message(u"Ingenting kan sparas i den här mappen: %1. Filerna kan visas, men inte ändras."_s.arg(
-                barredText(store::savesBarred())),
-            u"INFORMATION"_s, kStyleExclamation);
-    return true;
+    return tellSavesBarred();
 }
 
 namespace {
@@ -261,7 +313,7 @@ bool recoverSave()
     const store::RecoveryResult recovery = store::recoverInterruptedSave();
     switch (recovery.outcome) {
     case store::Recovery::NothingPending:
-        if (!recovery.restored.isEmpty())
+        if (!recovery.restored.isEmpty() || !recovery.kept.empty())
             message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
         return true;
     case store::Recovery::Finished:
@@ -273,6 +325,8 @@ bool recoverSave()
         return true;
     case store::Recovery::Failed:
     case store::Recovery::CannotTell:
+    case store::Recovery::JournalUnreadable:
+    case store::Recovery::JournalNotKept:
         errorMessage(recoveryText(recovery));
         return false;
     }
@@ -283,7 +337,7 @@ bool recoverSave()
 
 bool startupCheck()
 {
-    // A copy that may not save leaves an interrupted save to the copy that may.
+    // A copy that may not save changes nothing here: a save that waited ended its start.
     if (store::savesBarred() == store::SavesBarred::No && !recoverSave())
         return false;
     const store::StartupFinding finding = store::inspectDataFiles();

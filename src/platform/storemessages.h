@@ -46,12 +46,14 @@ void tellCourseLimit();
 // folder or a link, with a message that names it. When no lock file can be made (the folder
 // may not be written, the disk is full) every save is barred, the user is told once why
 // ("Ingenting kan sparas i den här mappen: ...", "INFORMATION", 48), and the program goes on
-// to show the files.
+// to show the files; but when an interrupted save waits in the folder, the user is told that
+// only a copy that may save can finish it, with the same reason, and false: the program ends
+// without changing a file.
 bool holdDataFolder(store::FolderLock &lock);
 
 // The start-up check with its messages, run only while the data folder is held or saves are
-// barred: an interrupted save is finished or undone first (by a copy that may save). True
-// when the main window may be shown.
+// barred with no save waiting: an interrupted save is finished or undone first. True when the
+// main window may be shown.
 bool startupCheck();
 
 } // namespace platform

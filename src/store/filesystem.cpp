@@ -69,6 +69,16 @@ std::optional<bool> RealFileSystem::mayWrite(const QString &name)
     return std::nullopt;
 }
 
+std::optional<bool> RealFileSystem::nameFits(const QString &name)
+{
+    const QFileInfo file(name);
+    errno = 0;
+    const long longest = ::pathconf(pathOf(file.path()).constData(), _PC_NAME_MAX);
+    if (longest < 0)
+        return errno == 0 ? std::optional(true) : std::nullopt; // no limit, or no answer
+    return pathOf(file.fileName()).size() <= longest;
+}
+
 std::optional<QStringList> RealFileSystem::entries(const QString &directory)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(pathOf(directory).constData()), ::closedir);

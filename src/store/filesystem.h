@@ -25,6 +25,9 @@ public:
     virtual std::optional<QString> linkTarget(const QString &link) = 0;
     // Whether this user may write the file (a link is followed), as the system's access check says.
     virtual std::optional<bool> mayWrite(const QString &name) = 0;
+    // Whether the file system takes the name in its folder: its last part, in the local
+    // encoding, is no longer than the longest name the folder takes.
+    virtual std::optional<bool> nameFits(const QString &name) = 0;
     // The names in a directory, hidden ones too.
     virtual std::optional<QStringList> entries(const QString &directory) = 0;
     virtual std::optional<QByteArray> read(const QString &name) = 0;
@@ -57,6 +60,7 @@ public:
     std::optional<Kind> kindOf(const QString &name) override;
     std::optional<QString> linkTarget(const QString &link) override;
     std::optional<bool> mayWrite(const QString &name) override;
+    std::optional<bool> nameFits(const QString &name) override;
     std::optional<QStringList> entries(const QString &directory) override;
     std::optional<QByteArray> read(const QString &name) override;
     int create(const QString &name) override;

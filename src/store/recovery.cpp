@@ -48,30 +48,12 @@ std::optional<std::vector<LostFile>> endWithLostFiles(FileSystem &fs, const Set 
     return told;
 }
 
-// The journal of an interrupted save in the current directory, when one waits there: only a
-// file is a journal; anything else of that name is none of a save's.
-std::optional<QString> waitingJournal(FileSystem &fs, bool &failed)
+void recoverFromJournal(FileSystem &fs, const QString &journal, const std::vector<Entry> &entries,
+                        RecoveryResult &result)
 {
-    for (const QString &name : {kUndoJournal, kJournal}) {
-        const std::optional<Kind> kind = fs.kindOf(name);
-        failed = failed || !kind;
-        if (kind == Kind::File)
-            return name;
-    }
-    return std::nullopt;
-}
-
-void recoverFromJournal(FileSystem &fs, const QString &journal, RecoveryResult &result)
-{
-    const std::optional<QByteArray> bytes = fs.read(journal);
-    const std::optional<std::vector<Entry>> entries = bytes ? journalEntries(*bytes) : std::nullopt;
-    if (!entries) {
-        result = {Recovery::Failed, {journal}, {}, {}};
-        return;
-    }
-    for (const Entry &entry : *entries)
+    for (const Entry &entry : entries)
         result.files << entry.name;
-    const Set set = setOf(*entries, u"."_s);
+    const Set set = setOf(entries, u"."_s);
     Undo undone = Undo::Done;
     if (journal == kUndoJournal) {
         undone = undo(fs, set);
@@ -96,16 +78,21 @@ QString absoluteDirectoryOf(const QString &name)
     return QDir::cleanPath(QFileInfo(name).absolutePath());
 }
 
-// The directories beside the targets of linked data files, other than the current one.
-QStringList linkedDirectories(FileSystem &fs)
+// The directories beside the targets of linked data files, other than the current one;
+// `failed` is set when a link could not be followed.
+QStringList linkedDirectories(FileSystem &fs, bool &failed)
 {
     QStringList directories;
     const QString current = QDir::cleanPath(QDir::currentPath());
     for (const DataFile file : kAllFiles) {
         const QString name = fileName(file);
-        if (fs.kindOf(name) != Kind::Link)
+        const std::optional<Kind> kind = fs.kindOf(name);
+        if (kind != Kind::Link) {
+            failed = failed || !kind;
             continue;
+        }
         const std::optional<LinkEnd> end = linkEnd(fs, name);
+        failed = failed || !end;
         const QString directory = end ? absoluteDirectoryOf(end->name) : QString();
         if (!directory.isEmpty() && directory != current && !directories.contains(directory))
             directories << directory;
@@ -121,6 +108,84 @@ bool isNumberedHelper(const QString &name)
             return true;
     }
     return false;
+}
+
+// A helper file's name of any version's save, but not the journal's own new file.
+bool isHelperName(const QString &name)
+{
+    const auto endsIn = [&name](const QString &suffix) {
+        return name.size() > suffix.size() && name.endsWith(suffix);
+    };
+    return isNumberedHelper(name) || ((endsIn(kNewSuffix) || endsIn(kOldSuffix)) && name != kJournal + kNewSuffix);
+}
+
+// The helper files of saves that stand beside the data files or their targets, files only;
+// nothing when the file system cannot tell.
+std::optional<QStringList> standingHelpers(FileSystem &fs)
+{
+    bool failed = false;
+    const QStringList directories = QStringList{u"."_s} + linkedDirectories(fs, failed);
+    if (failed)
+        return std::nullopt;
+    QStringList helpers;
+    for (const QString &directory : directories) {
+        std::optional<QStringList> names = fs.entries(directory);
+        if (!names)
+            return std::nullopt;
+        names->sort();
+        for (const QString &name : std::as_const(*names)) {
+            if (!isHelperName(name))
+                continue;
+            const QString path = inDirectory(directory, name);
+            const std::optional<Kind> kind = fs.kindOf(path);
+            if (!kind)
+                return std::nullopt;
+            if (*kind == Kind::File)
+                helpers << path;
+        }
+    }
+    return helpers;
+}
+
+// The first of STEM, STEM2, STEM3, ... that nothing holds; nothing when the file system
+// cannot tell.
+std::optional<QString> firstFreeName(FileSystem &fs, const QString &stem)
+{
+    QString name = stem;
+    for (int n = 2;; ++n) {
+        const std::optional<bool> taken = present(fs, name);
+        if (!taken)
+            return std::nullopt;
+        if (!*taken)
+            return name;
+        name = stem + QString::number(n);
+    }
+}
+
+// A journal whose bytes are no journal cannot say which files its save had. With no helper
+// file standing no save is midway, and its bytes are kept under a free name, never removed;
+// otherwise, or when that fails, nothing is changed. False when the start must end.
+bool keepUnreadableJournal(FileSystem &fs, const QString &journal, RecoveryResult &result)
+{
+    const auto stop = [&](Recovery outcome) {
+        result.outcome = outcome;
+        result.unreadableJournal = journal;
+        return false;
+    };
+    const std::optional<QStringList> helpers = standingHelpers(fs);
+    if (!helpers)
+        return stop(Recovery::CannotTell);
+    if (!helpers->isEmpty()) {
+        result.helpers = *helpers;
+        return stop(Recovery::JournalUnreadable);
+    }
+    const std::optional<QString> keptAs = firstFreeName(fs, journal + kUnreadableSuffix);
+    if (!keptAs)
+        return stop(Recovery::CannotTell);
+    if (!fs.rename(journal, *keptAs))
+        return stop(Recovery::JournalNotKept);
+    result.kept.push_back({journal, *keptAs});
+    return true;
 }
 
 // Removes the helper files no save needs any more, files only. An old copy named after its
@@ -158,26 +223,57 @@ void sweepLinkedDirectory(FileSystem &fs, const QString &directory, QStringList 
         sweep(fs, directory, *names, restored);
 }
 
+// The journals of the current directory, the undo's first, so that a save whose undo had
+// begun is undone: the save a journal names is finished or undone, and a journal that is no
+// journal is kept. Only a file is a journal; anything else of that name is none of a save's.
+// False when the start must end.
+bool recoverJournals(FileSystem &fs, RecoveryResult &result)
+{
+    for (const QString &journal : {kUndoJournal, kJournal}) {
+        const std::optional<Kind> kind = fs.kindOf(journal);
+        const std::optional<QByteArray> bytes = kind == Kind::File ? fs.read(journal) : std::nullopt;
+        if (!kind || (kind == Kind::File && !bytes)) {
+            result.outcome = Recovery::CannotTell;
+            return false;
+        }
+        if (kind != Kind::File)
+            continue;
+        if (const std::optional<std::vector<Entry>> entries = journalEntries(*bytes)) {
+            recoverFromJournal(fs, journal, *entries, result);
+            return result.outcome != Recovery::Failed;
+        }
+        if (!keepUnreadableJournal(fs, journal, result))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RecoveryResult recoverInterruptedSave()
 {
     FileSystem &fs = fileSystem();
     RecoveryResult result;
-    bool failed = false;
-    const std::optional<QString> journal = waitingJournal(fs, failed);
-    if (failed)
-        return {Recovery::CannotTell, {}, {}, {}};
-    if (journal) {
-        recoverFromJournal(fs, *journal, result);
-        if (result.outcome == Recovery::Failed)
-            return result;
-    }
+    if (!recoverJournals(fs, result))
+        return result;
     if (const std::optional<QStringList> names = fs.entries(u"."_s))
         sweep(fs, u"."_s, *names, result.restored);
-    for (const QString &directory : linkedDirectories(fs))
+    bool failed = false; // a link that cannot be followed leaves its folder as it is
+    for (const QString &directory : linkedDirectories(fs, failed))
         sweepLinkedDirectory(fs, directory, result.restored);
     return result;
+}
+
+std::optional<bool> saveWaits()
+{
+    for (const QString &journal : {kUndoJournal, kJournal}) {
+        const std::optional<Kind> kind = fileSystem().kindOf(journal);
+        if (!kind)
+            return std::nullopt;
+        if (*kind == Kind::File)
+            return true;
+    }
+    return false;
 }
 
 } // namespace store

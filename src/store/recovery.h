@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The start-up recovery of saves (saveset.h): a save that a process left unfinished is
@@ -19,7 +20,13 @@ enum class Recovery {
     Undone,
     FilesLost, // undone, but a file of the set is gone: neither in place nor kept as its old file
     Failed,     // neither finished nor undone: the journal stays
-    CannotTell, // the file system could not say whether a save waits
+    CannotTell, // the file system could not say whether a save waits, or what its journal holds
+    // The journal holds no journal (its bytes are damaged) and helper files stand: a save may be
+    // midway, and nothing is changed.
+    JournalUnreadable,
+    // The journal holds no journal and no save is midway, but it could not be kept under
+    // another name: nothing is changed.
+    JournalNotKept,
 };
 
 // A file of an interrupted save that is gone, and where the records it was to be saved with
@@ -31,18 +38,36 @@ struct LostFile
     friend bool operator==(const LostFile &, const LostFile &) = default;
 };
 
+// A journal that held no journal, its bytes kept under another name, as no save was midway.
+struct KeptJournal
+{
+    QString journal;
+    QString keptAs;
+    friend bool operator==(const KeptJournal &, const KeptJournal &) = default;
+};
+
 struct RecoveryResult
 {
     Recovery outcome = Recovery::NothingPending;
     QStringList files;          // the set of the interrupted save
     std::vector<LostFile> lost; // FilesLost
     QStringList restored;       // files that were missing and were put back from their old copy
+    std::vector<KeptJournal> kept{};
+    QString unreadableJournal{}; // JournalUnreadable, JournalNotKept
+    QStringList helpers{};       // JournalUnreadable: the helper files that stand
 };
 
 // Finishes (or, when that fails, undoes) a save in the current directory that a process
 // left unfinished, then removes the helper files killed saves left there and beside the
 // targets of linked data files. An old copy whose file is missing is put back, never
-// removed; only files are removed, never a folder or a link of that name.
+// removed; only files are removed, never a folder or a link of that name. A journal whose
+// bytes are no journal is kept under a free name (kJournal + kUnreadableSuffix, numbered
+// when taken) when no helper file of any save stands beside the data files or their
+// targets, so no save is midway; otherwise nothing is changed.
 RecoveryResult recoverInterruptedSave();
+
+// Whether a save in the current directory waits to be finished or undone: its journal is
+// there. Nothing when the file system cannot tell. Looks only, for a copy that may not save.
+std::optional<bool> saveWaits();
 
 } // namespace store

@@ -57,7 +57,9 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
         target = Target{file.name, *kind};
     }
     if (!target) {
-        refusal = failedStep(file.name);
+        // A name too long for the file system cannot even be looked at; only then is it asked.
+        const bool tooLong = fs.nameFits(file.name) == false;
+        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name) : failedStep(file.name);
         return std::nullopt;
     }
     const bool replaceable = target->kind == Kind::Missing || target->kind == Kind::File ||
@@ -84,18 +86,23 @@ std::optional<Entry> freeHelpers(FileSystem &fs, const QString &file, const Targ
                                  SaveResult &refusal)
 {
     const bool existed = target.kind != Kind::Missing;
+    SaveResult firstHeld; // when every number is held, the first tells the user what is in the way
     for (int n = first, tries = 0; tries < kHelperTries; n += step, ++tries) {
         const Entry entry = numberedEntry(target.name, existed, n);
-        const std::optional<bool> newTaken = present(fs, entry.newName);
-        const std::optional<bool> oldTaken = newTaken && !*newTaken ? present(fs, entry.oldName) : newTaken;
-        if (!oldTaken) {
+        // What holds the new name, or else the old one: nothing holds either when it is Missing.
+        const std::optional<Kind> atNew = fs.kindOf(entry.newName);
+        const bool newFree = atNew == Kind::Missing;
+        const std::optional<Kind> holder = newFree ? fs.kindOf(entry.oldName) : atNew;
+        if (!holder) {
             refusal = failedStep(file);
             return std::nullopt;
         }
-        if (!*oldTaken)
+        if (*holder == Kind::Missing)
             return entry;
+        if (tries == 0)
+            firstHeld = obstacle(Obstacle::NameTaken, file, newFree ? entry.oldName : entry.newName, *holder);
     }
-    refusal = obstacle(Obstacle::NameTaken, file, numberedEntry(target.name, existed, first).newName, Kind::File);
+    refusal = firstHeld;
     return std::nullopt;
 }
 

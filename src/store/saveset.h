@@ -36,6 +36,10 @@ inline const QString kNewSuffix = QStringLiteral(".vemtor-ny");
 inline const QString kOldSuffix = QStringLiteral(".vemtor-gammal");
 inline const QString kJournal = QStringLiteral("vemtor-sparar");
 inline const QString kUndoJournal = QStringLiteral("vemtor-angrar");
+// A journal whose bytes are no journal is kept as JOURNAL + kUnreadableSuffix (numbered when
+// taken), a name no save makes and no sweep removes. Plain letters, as in the other names, so
+// that it reads the same on any system the folder is copied to.
+inline const QString kUnreadableSuffix = QStringLiteral(".olaslig");
 } // namespace savenames
 
 enum class FileKind {
@@ -66,6 +70,7 @@ enum class Obstacle {
     ReadOnly,    // the file exists and this user may not write it
     NotAFile,    // the file's name is held by something that is not a file (a folder)
     NameTaken,   // a name the save needs for its journal is held by something no save made
+    NameTooLong, // the file system takes no name as long as the file's
     SavesBarred, // this copy may save nothing in its data folder (savesBarred() says why)
 };
 
@@ -82,8 +87,9 @@ struct SaveResult
 
 // Saves the files in the given order. The journal lives in the directory of the first
 // file (the start-up check looks in the current directory). Before anything is written the
-// set is refused when a file may not be written, when its name is held by a folder, or when
-// saves are barred; helper names held by anything else are passed over for free ones.
+// set is refused when a file may not be written, when its name is held by a folder or is too
+// long for the file system, or when saves are barred; helper names held by anything else are
+// passed over for free ones.
 SaveResult saveSet(const std::vector<FileContent> &files);
 
 // The first of NAME.BAK, NAME.BAK2, NAME.BAK3, ... that nothing holds, for a copy kept

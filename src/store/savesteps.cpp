@@ -106,6 +106,10 @@ QByteArray journalBytes(const std::vector<Entry> &entries)
 
 std::optional<std::vector<Entry>> journalEntries(const QByteArray &bytes)
 {
+    // Every version ends each line, the last too: a journal without its last line end was cut
+    // short, and its last name may be part of a name.
+    if (!bytes.endsWith('\n'))
+        return std::nullopt;
     QList<QByteArray> lines = bytes.split('\n');
     const QByteArray version = lines.isEmpty() ? QByteArray() : lines.front();
     const bool numbered = version == kJournalWithNumbers;

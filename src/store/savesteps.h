@@ -45,7 +45,8 @@ Set setOf(const std::vector<Entry> &entries, const QString &journalDirectory);
 
 // The journal of a set: which file had its helpers under which number.
 QByteArray journalBytes(const std::vector<Entry> &entries);
-// The entries of a journal of this version or an earlier one; nothing when it is not one.
+// The entries of a journal of this version or an earlier one; nothing when it is not one (also
+// when it is cut short).
 std::optional<std::vector<Entry>> journalEntries(const QByteArray &bytes);
 
 // True when the name is held by anything at all; nothing when the file system cannot tell.

@@ -53,6 +53,11 @@ std::optional<bool> FaultyFileSystem::mayWrite(const QString &name)
     return readOnly.contains(name) ? std::optional(false) : m_real.mayWrite(name);
 }
 
+std::optional<bool> FaultyFileSystem::nameFits(const QString &name)
+{
+    return proceed(u"fits "_s + name) ? m_real.nameFits(name) : std::nullopt;
+}
+
 std::optional<QStringList> FaultyFileSystem::entries(const QString &directory)
 {
     return proceed(u"list "_s + directory) ? m_real.entries(directory) : std::nullopt;

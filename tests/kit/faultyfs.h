@@ -37,6 +37,7 @@ public:
     std::optional<Kind> kindOf(const QString &name) override;
     std::optional<QString> linkTarget(const QString &link) override;
     std::optional<bool> mayWrite(const QString &name) override;
+    std::optional<bool> nameFits(const QString &name) override;
     std::optional<QStringList> entries(const QString &directory) override;
     std::optional<QByteArray> read(const QString &name) override;
     int create(const QString &name) override;

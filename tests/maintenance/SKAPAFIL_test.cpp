@@ -288,7 +288,8 @@ TEST_F(ReportWindow, ListsEveryCourseOfTheFile)
               std::vector<RecordedMessage>{written(u"Bana 119  from  2004 tom  2004"_s)});
 }
 
-// A name the file system refuses (here too long) is told, and the window stays open.
+// A name too long for the file system is refused with why, before anything is written, and
+// the window stays open.
 TEST_F(ReportWindow, ReportThatCannotBeSavedIsTold)
 {
     const QString longName = u"Lång"_s.repeated(80);
@@ -297,7 +298,8 @@ TEST_F(ReportWindow, ReportThatCannotBeSavedIsTold)
     clickListRow(window, u"L_Bana"_s, 0);
     const QString name = longName + u"  from  2004 tom  2004"_s;
     EXPECT_EQ(recorder().messages, (std::vector<RecordedMessage>{
-                                       {u"Filen %1 kunde inte sparas. Ingenting har ändrats."_s.arg(name),
+                                       {u"Filen %1 kunde inte sparas, eftersom namnet är för långt. Ingenting "
+                                        u"har ändrats."_s.arg(name),
                                         u"FELMEDDELANDE"_s, 48}}));
     EXPECT_EQ(filesHere(), kDataFiles);
     EXPECT_EQ(openWindowCount(u"SKAPAFIL"_s), 1);

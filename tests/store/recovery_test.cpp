@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +122,125 @@ TEST(Recovery, AnUndoThatFindsAFileGoneNamesItAndWhereItsRecordsAre)
         for (const QString &helper : {u"vemtor-ny-0"_s, u"vemtor-ny-1"_s, u"vemtor-ny-2"_s, c.journalName})
             EXPECT_FALSE(fileExists(helper)) << helper.toStdString();
     }
+}
+
+// A journal whose bytes are no journal. With no helper file of a save beside the data files or
+// their targets no save is midway: its bytes are kept under a free name and the start goes on.
+// Otherwise nothing is changed, and the message names the helper files.
+TEST(Recovery, AnUnreadableJournalIsKeptWhenNoSaveIsMidwayElseItsHelperFilesAreNamed)
+{
+    const QString unreadable = u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits "
+                               u"halvvägs. Det kan varken göras klart eller ångras, och ingenting har ändrats. En fil "
+                               u"som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter "
+                               u"vemtor-ny är en datafil som skulle sparas. Byt namn på de filer du vill behålla till "
+                               u"datafilernas namn, och flytta sedan %1 och de andra filerna ur mappen. VEMTOR "
+                               u"avslutas."_s;
+    const QString kept = u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart "
+                         u"eller ångras. Filen har sparats som %2."_s;
+    const struct
+    {
+        const char *name;
+        QString journal;
+        QByteArray bytes;
+        std::function<void()> arrange;
+        QString keptAs; // empty: the start ends
+        std::function<QString()> told;
+    } cases[] = {
+        {"no helper file", u"vemtor-sparar"_s, "not a journal\n", [] {}, u"vemtor-sparar.olaslig"_s,
+         [&] { return kept.arg(u"vemtor-sparar"_s, u"vemtor-sparar.olaslig"_s); }},
+        {"an empty undo journal, its kept name taken", u"vemtor-angrar"_s, "",
+         [] {
+             writeFile(u"vemtor-angrar.olaslig"_s, "kept before");
+             ASSERT_TRUE(QDir().mkdir(u"vemtor-ny-0"_s)); // a folder is no helper file
+         },
+         u"vemtor-angrar.olaslig2"_s, [&] { return kept.arg(u"vemtor-angrar"_s, u"vemtor-angrar.olaslig2"_s); }},
+        {"a journal cut short, helper files beside the data files", u"vemtor-sparar"_s, "3\n1 0 VERUN",
+         [] {
+             ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+             writeFile(u"vemtor-ny-1"_s, "0\r\n\"new strokes\"\r\n");
+         },
+         {}, [&] { return unreadable.arg(u"vemtor-sparar"_s, u"filerna vemtor-gammal-0 och vemtor-ny-1"_s); }},
+        {"a helper file of an earlier version", u"vemtor-angrar"_s, "not a journal\n",
+         [] { writeFile(u"VERUNDAH.vemtor-ny"_s, "0\r\n\"new strokes\"\r\n"); }, {},
+         [&] { return unreadable.arg(u"vemtor-angrar"_s, u"filen VERUNDAH.vemtor-ny"_s); }},
+        {"a helper file beside a linked data file's target", u"vemtor-sparar"_s, "not a journal\n",
+         [] {
+             ASSERT_TRUE(QDir().mkdir(u"Y"_s));
+             ASSERT_TRUE(QFile::rename(u"VEMTORBF"_s, u"Y/VEMTORBF"_s));
+             ASSERT_TRUE(QFile::link(u"Y/VEMTORBF"_s, u"VEMTORBF"_s));
+             writeFile(u"Y/vemtor-gammal-3"_s, "an old file");
+         },
+         {},
+         [&] {
+             return unreadable.arg(u"vemtor-sparar"_s,
+                                   u"filen "_s + QDir::current().absoluteFilePath(u"Y/vemtor-gammal-3"_s));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        ASSERT_NO_FATAL_FAILURE(c.arrange());
+        writeFile(c.journal, c.bytes);
+        const DirectoryBytes before = directoryBytes();
+
+        EXPECT_EQ(platform::startupCheck(), !c.keptAs.isEmpty());
+        const QString told = c.told();
+        EXPECT_EQ(recorder().messages,
+                  (std::vector<RecordedMessage>{c.keptAs.isEmpty() ? RecordedMessage{told, u"FELMEDDELANDE"_s, 48}
+                                                                   : RecordedMessage{told, u"Information"_s, 0}}));
+        DirectoryBytes expected = before;
+        if (!c.keptAs.isEmpty()) {
+            expected.erase(c.journal);
+            expected[c.keptAs] = c.bytes;
+        }
+        EXPECT_EQ(directoryBytes(), expected);
+    }
+}
+
+// The keeping of an unreadable journal, each step failing and dying: the journal's bytes stay
+// under one of the two names, the data files stay as they were, and what is told is true; the
+// next start keeps them if that is not done.
+TEST(Recovery, AnUnreadableJournalIsKeptWhereverTheStartFailsOrStops)
+{
+    const QByteArray bytes = "not a journal\n";
+    DirectoryBytes data;
+    const auto prepare = [&] {
+        writeEkbacken();
+        data = directoryBytes();
+        writeFile(u"vemtor-sparar"_s, bytes);
+    };
+    DirectoryBytes keptThere;
+    const RecordedMessage kept{u"Filen vemtor-sparar går inte att läsa. Inget sparande var halvvägs, så ingenting "
+                               u"behövde göras klart eller ångras. Filen har sparats som vemtor-sparar.olaslig."_s,
+                               u"Information"_s, 0};
+    const RecordedMessage cannotTell{
+        u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s,
+        u"FELMEDDELANDE"_s, 48};
+    const RecordedMessage notKept{u"Filen vemtor-sparar går inte att läsa och kunde inte sparas under ett annat "
+                                  u"namn. Inget sparande var halvvägs, och ingenting har ändrats. Flytta filen ur "
+                                  u"mappen och starta VEMTOR igen."_s,
+                                  u"FELMEDDELANDE"_s, 48};
+    walkEveryStep(prepare, [] { platform::startupCheck(); }, [&](const WalkStep &walk, bool died) {
+        const int rename = stepOf(walk.actions, u"rename vemtor-sparar vemtor-sparar.olaslig"_s);
+        ASSERT_GT(rename, 0);
+        const bool keptBefore = walk.step > rename;
+        DirectoryBytes expected = data;
+        expected[keptBefore ? u"vemtor-sparar.olaslig"_s : u"vemtor-sparar"_s] = bytes;
+        EXPECT_EQ(directoryBytes(), expected);
+        std::vector<RecordedMessage> told;
+        if (!died)
+            told = {keptBefore ? kept : walk.step == rename ? notKept : cannotTell};
+        EXPECT_EQ(recorder().messages, told);
+
+        recorder().clear();
+        EXPECT_TRUE(platform::startupCheck());
+        expected.erase(u"vemtor-sparar"_s);
+        expected[u"vemtor-sparar.olaslig"_s] = bytes;
+        EXPECT_EQ(directoryBytes(), expected);
+        EXPECT_EQ(recorder().messages, keptBefore ? std::vector<RecordedMessage>{} : std::vector{kept});
+    });
 }
 
 } // namespace

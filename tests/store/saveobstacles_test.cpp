@@ -123,6 +123,38 @@ TEST(SaveObstacles, AFolderWithTheJournalsNameIsNamedAndNeverTakenForASave)
     EXPECT_EQ(readFile(u"vemtor-sparar/inside"_s), QByteArray("the user's file"));
 }
 
+// When every helper number of a file is held, the refusal names the first name held and what
+// holds it.
+TEST(SaveObstacles, EveryHelperNumberHeldNamesTheFirstAndWhatHoldsIt)
+{
+    const struct
+    {
+        QString held; // every number of it, 0 to 63
+        bool asLinks;
+        QString told;
+    } cases[] = {
+        {u"vemtor-ny-"_s, false, u"namnet vemtor-ny-0 när det sparar, och det finns en mapp"_s},
+        {u"vemtor-gammal-"_s, false, u"namnet vemtor-gammal-0 när det sparar, och det finns en mapp"_s},
+        {u"vemtor-ny-"_s, true, u"namnet vemtor-ny-0 när det sparar, och det finns en länk"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        for (int n = 0; n < 64; ++n) {
+            const QString name = c.held + QString::number(n);
+            ASSERT_TRUE(c.asLinks ? QFile::link(u"VERUNDAR"_s, name) : QDir().mkdir(name));
+        }
+        const DirectoryBytes before = directoryBytes();
+        EXPECT_FALSE(platform::reportSave(store::saveSet({roundsAndReport().front()})));
+        EXPECT_EQ(directoryBytes(), before);
+        EXPECT_EQ(recorder().messageTexts(),
+                  QStringList{kRefused.arg(u"VERUNDAR"_s, u"VEMTOR behöver "_s + c.told +
+                                                              u" med det namnet. Flytta den eller byt namn på den"_s)});
+    }
+}
+
 // A file this user may not write (root may write any, so the file system's answer is the
 // seam's) refuses the whole set before anything is written.
 TEST(SaveObstacles, AFileTheUserMayNotWriteRefusesTheSet)

@@ -316,11 +316,10 @@ TEST(Startup, ALockNameThatCannotBeALockFileIsNamedAndEndsTheStart)
 }
 
 // A copy that cannot make its lock file says once that nothing can be saved and why, shows the
-// files, leaves an interrupted save to a copy that may save, and refuses every save.
+// files, and refuses every save.
 TEST(Startup, ACopyWithoutItsLockSaysSoOnceAndSavesNothing)
 {
     writeEkbacken();
-    writeFile(u"vemtor-sparar"_s, "3\n1 0 VERUNDAR\n");
     const DirectoryBytes before = directoryBytes();
     store::FolderLock lock(u"no such folder"_s);
     EXPECT_TRUE(platform::holdDataFolder(lock));
@@ -334,6 +333,69 @@ TEST(Startup, ACopyWithoutItsLockSaysSoOnceAndSavesNothing)
     EXPECT_FALSE(platform::reportSave(store::saveSet({{u"VERUNDAR"_s, "-1\r\n"}})));
     EXPECT_EQ(recorder().messages.size(), 1u);
     EXPECT_EQ(directoryBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A round save killed after VERUNDAR was moved aside, its journal left as the save left it or
+// renamed as when an undo had begun. A copy that cannot make its lock file says that only a
+// copy that may save can finish it, with the reason, and ends changing nothing; a copy that
+// holds the lock then finishes or undoes it.
+TEST(Startup, ACopyWithoutItsLockLeavesAWaitingSaveAndEnds)
+{
+    const std::vector<store::FileContent> newRounds{{u"VERUNDAR"_s, "0\r\n\"new rounds\"\r\n"},
+                                                    {u"VERUNDAH"_s, "0\r\n\"new strokes\"\r\n"}};
+    const QString names = u"Sparandet av VERUNDAR och VERUNDAH avbröts innan det var klart. "_s;
+    const struct
+    {
+        QString journal;
+        bool saved; // by the copy that holds the lock
+        RecordedMessage told;
+    } cases[] = {
+        {u"vemtor-sparar"_s, true, {names + u"Det har nu gjorts klart."_s, u"Information"_s, 0}},
+        {u"vemtor-angrar"_s, false,
+         errorMessage(names + u"Det har nu ångrats, och filerna är som före sparandet."_s)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.journal.toStdString());
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        const DirectoryBytes old = directoryBytes();
+        {
+            FaultyFileSystem fs;
+            fs.dieAtFirst = u"rename vemtor-ny-0 VERUNDAR"_s;
+            EXPECT_THROW(store::saveSet(newRounds), SimulatedDeath);
+        }
+        ASSERT_TRUE(c.journal == u"vemtor-sparar"_s || QFile::rename(u"vemtor-sparar"_s, c.journal));
+        const DirectoryBytes killed = directoryBytes();
+
+        store::FolderLock withoutLock(u"no such folder"_s);
+        EXPECT_FALSE(platform::holdDataFolder(withoutLock));
+        EXPECT_EQ(recorder().messages,
+                  (std::vector<RecordedMessage>{
+                      {u"Ett sparande i den här mappen avbröts innan det var klart. Det kan göras klart eller ångras "
+                       u"bara när VEMTOR får spara här, men ingenting kan sparas i den här mappen: låsfilen "
+                       u"vemtor-igang kunde inte skapas där, kanske för att disken är full. VEMTOR avslutas."_s,
+                       u"INFORMATION"_s, 48}}));
+        EXPECT_EQ(directoryBytes(), killed);
+
+        recorder().clear();
+        store::barSaves(store::SavesBarred::No);
+        store::FolderLock lock;
+        ASSERT_TRUE(platform::holdDataFolder(lock));
+        EXPECT_TRUE(platform::startupCheck());
+        EXPECT_EQ(recorder().messages, std::vector<RecordedMessage>{c.told});
+        DirectoryBytes after = directoryBytes();
+        after.erase(u"vemtor-igang"_s);
+        DirectoryBytes expected = old;
+        if (c.saved)
+            for (const store::FileContent &file : newRounds)
+                expected[file.name] = file.bytes;
+        EXPECT_EQ(after, expected);
+    }
 }
 
 } // namespace
