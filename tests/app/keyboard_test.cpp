@@ -283,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys,
                          [](const auto &info) { return std::string(info.param.window); });
 
 // A new course's name typed at once and "OK" by key: the hole step starts at the hole bar and
-// Tab goes down its rows. The metres bar, 1..999, moves 99 per Page Down: four from 1 reach
-// 397, three arrows more 400.
+// Tab goes on to metres, par and index. The metres bar, 1..999, moves 99 per Page Down: four
+// from 1 reach 397, three arrows more 400.
 TEST_F(Keyboard, ACourseIsStartedByKeysAndTheMetresTakeLargeSteps)
 {
     QWidget *window = nullptr;
