@@ -44,11 +44,13 @@ void tabTo(QWidget *window, const QString &name)
         FAIL() << "Tab does not reach " << name.toStdString();
 }
 
-// The window active, as on a desktop: a list that takes the focus then frames its first entry.
-void activate(QWidget *window)
+// The window active, as on a desktop, where its course list has the focus and frames its first
+// course: Space chooses it.
+void chooseFramedCourse(QWidget *window)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    pressKey(window, Qt::Key_Space);
 }
 
 struct TabCase
@@ -95,70 +97,61 @@ TEST_P(TabOrder, WalksTheShownStopsInputsFirstFromWhereTheWorkStarts)
 // register, the course bar of the round register, the course lists.
 INSTANTIATE_TEST_SUITE_P(
     Windows, TabOrder,
-    testing::Values(
-        TabCase{"M_DataBana", "REGBANA", "opened", nullptr, "RB_Namn RB_NAMNKLAR RB_NAMNAVBRYT"},
-        TabCase{"M_DataBana", "REGBANA", "choosing a registered course",
-                [](QWidget *w) {
-                    pressKey(w, Qt::Key_Tab);
-                    pressKey(w, Qt::Key_Return);
-                },
-                "VScroll1 Option1 RB_NAMNKLAR RB_NAMNAVBRYT"},
-        TabCase{"M_DataBana", "REGBANA", "changing a registered course",
-                [](QWidget *w) {
-                    pressKey(w, Qt::Key_Tab);
-                    pressKey(w, Qt::Key_Return);
-                    pressKey(w, Qt::Key_Tab, Qt::ShiftModifier);
-                    pressKey(w, Qt::Key_Space);
-                    pressKey(w, Qt::Key_Tab);
-                    pressKey(w, Qt::Key_Return);
-                },
-                "HScroll1 HScroll2 HScroll4 HScroll3 RB_KLAR RB_NAMNAVBRYT"},
-        TabCase{
-            "M_DataRunda", "REGRUNDA", "opened", nullptr,
-            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 "
-            "HScroll14 HCPE1 HScroll17 HScroll12 PO HScroll15 TSE InfRund HScroll3 HScroll1 HScroll2 C_Spara "
-            "C_Avbryt"},
-        TabCase{
-            "M_DataRunda", "REGRUNDA", "at FULL on a hole of par 4",
-            [](QWidget *w) {
-                ASSERT_NO_FATAL_FAILURE(tabTo(w, u"HScroll3"_s));
-                pressKey(w, Qt::Key_End);
-                ASSERT_EQ(labelText(w, u"Utoka"_s), u"FULL"_s);
-            },
-            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 "
-            "HScroll14 HCPE1 HScroll17 HScroll12 PO HScroll15 TSE InfRund HScroll3 HScroll1 HScroll2 "
-            "HScroll4 "
-            "HScroll5 HScroll8 HScroll6 HScroll18 HScroll7 C_Spara C_Avbryt"},
-        TabCase{"M_DataTabort", "TABORT", "opened", nullptr, "Command1 Option1"},
-        TabCase{"M_SkapaFil", "SKAPAFIL", "opened", nullptr, "L_Bana Command1"},
-        TabCase{"M_Analy", "VE_ANALY", "opened", nullptr, "ve_ban Command2"},
-        TabCase{"M_Analy", "VE_ANALY", "with a course chosen",
-                [](QWidget *w) {
-                    ASSERT_NO_FATAL_FAILURE(activate(w));
-                    pressKey(w, Qt::Key_Space);
-                },
-                "ve_ban l_dat1 l_dat2 Command1 Command2"},
-        TabCase{"M_GraVis", "VEGRAFIK", "opened", nullptr, "L_Bana C_Tillb"},
-        TabCase{"M_GraVis", "VEGRAFIK", "with a course chosen",
-                [](QWidget *w) {
-                    ASSERT_NO_FATAL_FAILURE(activate(w));
-                    pressKey(w, Qt::Key_Space);
-                },
-                "L_Bana L_Datfrom L_Dattom HScroll1 HScroll2 C_Visa C_Tillb"},
-        TabCase{"M_Hcpvis", "VEHCPGRA", "opened", nullptr,
-                "HScroll2 HScroll1 HScroll3 HScroll4 Command1 Command2"},
-        TabCase{"M_VisaSkärm", "VISKORT", "opened", nullptr, "L_Bana C_Tillb"},
-        TabCase{"M_VisaSkärm", "VISKORT", "with a round shown",
-                [](QWidget *w) {
-                    ASSERT_NO_FATAL_FAILURE(activate(w));
-                    pressKey(w, Qt::Key_Space);
-                    pressKey(w, Qt::Key_Tab);
-                    pressKey(w, Qt::Key_Space);
-                    ASSERT_TRUE(isShown(w, u"Command1"_s));
-                },
-                "L_Bana L_Dat Command1 C_Tillb"},
-        TabCase{"M_VisaPrinter", "PRINT_I", "opened", nullptr, "L_Print Command1"},
-        TabCase{"M_Inform", "VEMTINFO", "opened", nullptr, "Command1"}),
+    testing::Values(TabCase{"M_DataBana", "REGBANA", "opened", nullptr, "RB_Namn RB_NAMNKLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataBana", "REGBANA", "choosing a registered course",
+                            [](QWidget *w) {
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            "VScroll1 Option1 RB_NAMNKLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataBana", "REGBANA", "changing a registered course",
+                            [](QWidget *w) {
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                                pressKey(w, Qt::Key_Tab, Qt::ShiftModifier);
+                                pressKey(w, Qt::Key_Space);
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            "HScroll1 HScroll2 HScroll4 HScroll3 RB_KLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataRunda", "REGRUNDA", "opened", nullptr,
+                            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY "
+                            "HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 HScroll14 HCPE1 HScroll17 "
+                            "HScroll12 PO HScroll15 TSE InfRund HScroll3 "
+                            "HScroll1 HScroll2 "
+                            "C_Spara C_Avbryt"},
+                    TabCase{"M_DataRunda", "REGRUNDA", "at FULL on a hole of par 4",
+                            [](QWidget *w) {
+                                ASSERT_NO_FATAL_FAILURE(tabTo(w, u"HScroll3"_s));
+                                pressKey(w, Qt::Key_End);
+                                ASSERT_EQ(labelText(w, u"Utoka"_s), u"FULL"_s);
+                            },
+                            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY "
+                            "HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 HScroll14 HCPE1 HScroll17 "
+                            "HScroll12 PO HScroll15 TSE InfRund HScroll3 "
+                            "HScroll1 HScroll2 HScroll4 HScroll5 HScroll8 HScroll6 HScroll18 HScroll7 "
+                            "C_Spara C_Avbryt"},
+                    TabCase{"M_DataTabort", "TABORT", "opened", nullptr, "Command1 Option1"},
+                    TabCase{"M_SkapaFil", "SKAPAFIL", "opened", nullptr, "L_Bana Command1"},
+                    TabCase{"M_Analy", "VE_ANALY", "opened", nullptr, "ve_ban Command2"},
+                    TabCase{"M_Analy", "VE_ANALY", "with a course chosen", chooseFramedCourse,
+                            "ve_ban l_dat1 l_dat2 Command1 Command2"},
+                    TabCase{"M_GraVis", "VEGRAFIK", "opened", nullptr, "L_Bana C_Tillb"},
+                    TabCase{"M_GraVis", "VEGRAFIK", "with a course chosen", chooseFramedCourse,
+                            "L_Bana L_Datfrom L_Dattom HScroll1 HScroll2 C_Visa C_Tillb"},
+                    TabCase{"M_Hcpvis", "VEHCPGRA", "opened", nullptr,
+                            "HScroll2 HScroll1 HScroll3 HScroll4 Command1 Command2"},
+                    TabCase{"M_VisaSkärm", "VISKORT", "opened", nullptr, "L_Bana C_Tillb"},
+                    TabCase{"M_VisaSkärm", "VISKORT", "with a round shown",
+                            [](QWidget *w) {
+                                ASSERT_NO_FATAL_FAILURE(chooseFramedCourse(w));
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Space);
+                                ASSERT_TRUE(isShown(w, u"Command1"_s));
+                            },
+                            "L_Bana L_Dat Command1 C_Tillb"},
+                    TabCase{"M_VisaPrinter", "PRINT_I", "opened", nullptr, "L_Print Command1"},
+                    TabCase{"M_Inform", "VEMTINFO", "opened", nullptr, "Command1"}),
     [](const auto &info) {
         std::string name = std::string(info.param.window) + "_" + info.param.state;
         std::ranges::replace_if(
