@@ -139,10 +139,10 @@ class ControlSet
 {
 public:
     // The set holds ids 0 .. idCount - 1 of the window's controls. Tab goes through its bars,
-    // buttons, text boxes, lists and option groups in tabOrder, the ids of all of them, each
-    // once (the option buttons of one group side by side: the group is one stop, at its chosen
-    // button); without one, in the order they are made. A control made after the others takes
-    // its place in tabOrder. An id outside the set or named twice stops the program.
+    // buttons, text boxes, lists and option groups in tabOrder (held, not copied), the ids of
+    // all of them, each once (the option buttons of one group side by side: the group is one
+    // stop, at its chosen button); without one, in the order they are made. A control made after the others
+    // takes its place in tabOrder. An id outside the set or named twice stops the program.
     ControlSet(QWidget *window, int idCount, std::span<const int> tabOrder = {});
 
     // Makes rows in table order (the order decides which lies on top).
