@@ -15,7 +15,13 @@ using namespace Qt::StringLiterals;
 using namespace analysis::vegrafik;
 
 VEGRAFIK::VEGRAFIK(State &state)
-    : platform::KitWindow({u"VEGRAFIK", u"GRAFISK VISNING", kWidth, kHeight, kWindow, kControls}),
+    : platform::KitWindow({.name = u"VEGRAFIK",
+                           .caption = u"GRAFISK VISNING",
+                           .width = kWidth,
+                           .height = kHeight,
+                           .look = kWindow,
+                           .controls = kControls,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     connectHandlers();

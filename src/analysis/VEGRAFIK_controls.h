@@ -92,4 +92,7 @@ inline constexpr ControlRow kControls[] = {
     {Label8, Label, u"Label8", {0, 6240, 615, 255}, {}, kCaption, false},
 };
 
+// The course, the dates from and to, the handicaps from and to, then "VISA", "TILLBAKA" last.
+inline constexpr int kTabOrder[] = {L_Bana, L_Datfrom, L_Dattom, HScroll1, HScroll2, C_Visa, C_Tillb};
+
 } // namespace analysis::vegrafik

@@ -16,7 +16,13 @@
 using namespace analysis::vehcpgra;
 
 VEHCPGRA::VEHCPGRA(State &state)
-    : platform::KitWindow({u"VEHCPGRA", u"HANDIKAPP ÄNDRINGAR", kWidth, kHeight, kWindow, kControls}),
+    : platform::KitWindow({.name = u"VEHCPGRA",
+                           .caption = u"HANDIKAPP ÄNDRINGAR",
+                           .width = kWidth,
+                           .height = kHeight,
+                           .look = kWindow,
+                           .controls = kControls,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     // The graph reaches beyond the designed width (its grid lines run to x 12000), so the

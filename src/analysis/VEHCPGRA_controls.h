@@ -97,4 +97,7 @@ inline constexpr ControlRow kControls[] = {
     {Command2, Button, u"Command2", {8040, 553, 1095, 375}, u"Tillbaka"},
 };
 
+// The handicaps from and to, the years from and to, then "VISA", "Tillbaka" last.
+inline constexpr int kTabOrder[] = {HScroll2, HScroll1, HScroll3, HScroll4, Command1, Command2};
+
 } // namespace analysis::vehcpgra

@@ -32,8 +32,14 @@ void spaceOverCells(QLabel *header, const std::array<int, store::kMaxHoles> &cel
 } // namespace
 
 VE_ANALY::VE_ANALY(State &state)
-    : platform::KitWindow(
-          {u"VE_ANALY", u"SCORE ANALYS", kWidth, kHeight, platform::kPurpleWindow, kControls, kControlCount}),
+    : platform::KitWindow({.name = u"VE_ANALY",
+                           .caption = u"SCORE ANALYS",
+                           .width = kWidth,
+                           .height = kHeight,
+                           .look = platform::kPurpleWindow,
+                           .controls = kControls,
+                           .idCount = kControlCount,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     buildCellRuns();

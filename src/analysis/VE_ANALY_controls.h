@@ -257,6 +257,9 @@ inline constexpr ControlRow kControls[] = {
     {Label45, Label, u"Label45", {120, 9120, 8655, 255}, kLabel45Text, kHeader, false},
 };
 
+// The course, the dates from and to, then "ANALYS", "Tillbaka" last.
+inline constexpr int kTabOrder[] = {ve_ban, l_dat1, l_dat2, Command1, Command2};
+
 // The class totals Label29 .. Label35 down the "Total" column.
 inline constexpr std::array<int, analysis::kScoreClasses> kClassTops{6120, 6480, 6840, 7200,
                                                                      7560, 7920, 8280};

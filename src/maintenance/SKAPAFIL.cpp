@@ -23,8 +23,7 @@ SKAPAFIL::SKAPAFIL(State &state)
                            .caption = u"Skriver intressant data till en fil",
                            .width = 7320,
                            .height = 6255,
-                           .controls = kControls,
-                           .tabOrder = platform::TabOrder::Table}),
+                           .controls = kControls}),
       m_state(state)
 {
     connectHandlers();

@@ -29,8 +29,7 @@ TABORT::TABORT(State &state)
                            .caption = u"Tar bort en registrerad bana eller runda",
                            .width = 9765,
                            .height = 5280,
-                           .controls = kControls,
-                           .tabOrder = platform::TabOrder::Table}),
+                           .controls = kControls}),
       m_state(state)
 {
     QFont heading = m_controls.label(Label1)->font();

@@ -10,8 +10,13 @@
 using namespace mainwindow::print_i;
 
 PRINT_I::PRINT_I(State &state)
-    : platform::KitWindow(
-          {u"PRINT_I", u"UTSKRIFTSINFORMATION", 10860, 7875, platform::kPurpleWindow, kControls}),
+    : platform::KitWindow({.name = u"PRINT_I",
+                           .caption = u"UTSKRIFTSINFORMATION",
+                           .width = 10860,
+                           .height = 7875,
+                           .look = platform::kPurpleWindow,
+                           .controls = kControls,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     connect(m_controls.button(Command1), &QPushButton::clicked, this, &PRINT_I::PRINT_I_Command1_Click);

@@ -28,4 +28,7 @@ inline constexpr ControlRow kControls[] = {
     {Label2, Label, u"Label2", {4440, 720, 3495, 1695}, kLabel2Text},
 };
 
+// The list, then "Tillbaka".
+inline constexpr int kTabOrder[] = {L_Print, Command1};
+
 } // namespace mainwindow::print_i

@@ -108,10 +108,10 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    // Space and Enter choose the framed entry; Qt's own Space would select it without a
+    // Space and Enter click the framed entry; Qt's own Space would select it without a
     // change of the current entry, so that no handler ran and no later key chose it.
     if (isChoosingKey(event->key())) {
-        chooseFramed();
+        clickFramed();
         event->accept();
         return;
     }
@@ -133,6 +133,19 @@ void ListBox::chooseFramed()
         return;
     setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
     if (m_handler)
+        m_handler();
+}
+
+// As a click on the framed entry: one not chosen is chosen, one already chosen runs the
+// handler again.
+void ListBox::clickFramed()
+{
+    const QListWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    if (!current->isSelected())
+        chooseFramed();
+    else if (m_handler)
         m_handler();
 }
 

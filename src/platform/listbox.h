@@ -6,11 +6,12 @@
 
 // A list whose click handler runs whenever the user changes its selection, by mouse or by
 // keyboard (arrows, Home, End, Page Up and Down, a first letter), and again when the entry
-// already chosen is clicked; one click runs it once. The entry the keyboard's focus frames
-// without choosing it is chosen, as by a click, by Space or Enter and by an arrow, Page
-// Up/Down, Home or End that stays on it; a key on the entry already chosen runs nothing.
-// Filling, emptying or choosing an entry from code runs nothing. A focused list is framed in
-// the focus blue round its entries.
+// already chosen is clicked; one click runs it once. Space and Enter answer as a click on the
+// framed entry: they choose it when the keyboard's focus framed it without choosing it, and
+// run the handler once, also on the entry already chosen. An arrow, Page Up/Down, Home or End
+// that stays on a framed entry not chosen chooses it too; on the entry already chosen it runs
+// nothing. Filling, emptying or choosing an entry from code runs nothing. A focused list is
+// framed in the focus blue round its entries.
 namespace platform {
 
 class ListBox : public QListWidget
@@ -40,6 +41,7 @@ protected:
 
 private:
     void chooseFramed();
+    void clickFramed();
     void selectionMoved();
     void entryClicked();
 

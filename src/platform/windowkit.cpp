@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -141,9 +140,16 @@ void applyLook(QWidget *widget, const Look &look)
     }
 }
 
-ControlSet::ControlSet(QWidget *window, int idCount, TabOrder tabOrder)
-    : m_window(window), m_ordering(tabOrder), m_made(size_t(idCount))
+ControlSet::ControlSet(QWidget *window, int idCount, std::span<const int> tabOrder)
+    : m_window(window), m_made(size_t(idCount)), m_tabOrder(tabOrder), m_inTabOrder(size_t(idCount))
 {
+    for (int id : tabOrder) {
+        if (id < 0 || id >= idCount || m_inTabOrder[size_t(id)])
+            stop(QStringLiteral("id %1 in the tab order of %2 is outside the set or named twice")
+                     .arg(id)
+                     .arg(m_window->objectName()));
+        m_inTabOrder[size_t(id)] = true;
+    }
 }
 
 void ControlSet::make(std::span<const ControlRow> rows)
@@ -185,47 +191,43 @@ void ControlSet::add(const ControlRow &row, const QString &name)
     if (m_names.contains(name))
         stop(QStringLiteral("two controls of %1 are named %2").arg(m_window->objectName(), name));
     m_names.insert(name);
+    const bool ordered = !m_tabOrder.empty();
+    if (ordered && isTabStop(row.kind) && !m_inTabOrder[size_t(row.id)])
+        stop(QStringLiteral("%1 of %2 is a tab stop missing from its tab order")
+                 .arg(name, m_window->objectName()));
+    if (m_inTabOrder[size_t(row.id)] && !isTabStop(row.kind))
+        stop(QStringLiteral("%1 of %2 is in its tab order but is a %3, no tab stop")
+                 .arg(name, m_window->objectName(), QLatin1StringView(kindName(row.kind))));
     QWidget *widget = makeOne(m_window, row, name);
     applyLook(widget, row.look);
     widget->setVisible(row.shown);
     m_made[size_t(row.id)] = {widget, row.kind};
-    if (isTabStop(row.kind))
-        m_tabStops.push_back({widget, row.rect});
+    if (isTabStop(row.kind) && !ordered)
+        m_tabStops.push_back(widget);
 }
 
-// Qt's tab order is the order controls are made in, the table's; in rows the stops are
-// sorted here from the designed rectangles, whichever controls are shown, so that the order
-// is the same at every step. They are sorted in place: a stop made later falls where a sort
-// of all afresh puts it, as stops at one place keep the order they were made in.
+// Qt's tab order is the order controls are made in; a set with a tab order of its own puts
+// its stops made so far in that order, whichever are shown, so that the order is the same at
+// every step.
 void ControlSet::orderTabStops()
 {
-    if (m_ordering == TabOrder::Table)
+    if (m_tabOrder.empty())
         return;
-    std::stable_sort(m_tabStops.begin(), m_tabStops.end(), [](const TabStop &a, const TabStop &b) {
-        return std::pair(a.rect.top, a.rect.left) < std::pair(b.rect.top, b.rect.left);
-    });
-    for (auto rowStart = m_tabStops.begin(); rowStart != m_tabStops.end();) {
-        const Twips first = rowStart->rect;
-        const auto rowEnd = std::stable_partition(rowStart, m_tabStops.end(), [&](const TabStop &stop) {
-            const Twips &r = stop.rect;
-            return r.top <= first.top + first.height / 2 || r.top + r.height / 2 < first.top + first.height;
-        });
-        std::stable_sort(rowStart, rowEnd, [](const TabStop &a, const TabStop &b) {
-            return std::pair(a.rect.left, a.rect.top) < std::pair(b.rect.left, b.rect.top);
-        });
-        rowStart = rowEnd;
+    m_tabStops.clear();
+    for (int id : m_tabOrder) {
+        if (QWidget *made = m_made[size_t(id)].widget)
+            m_tabStops.push_back(made);
     }
     // Qt keeps the focus chain a ring: it leaves a link that the ring already has (the last
     // stop to the first), so the ring is this order but may start elsewhere; the first focus
     // is therefore given by focusFirstTabStop, not by the ring.
     for (std::size_t i = 1; i < m_tabStops.size(); ++i)
-        QWidget::setTabOrder(m_tabStops[i - 1].widget, m_tabStops[i].widget);
+        QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
 }
 
 void ControlSet::focusFirstTabStop() const
 {
-    for (const TabStop &tabStop : m_tabStops) {
-        QWidget *stop = tabStop.widget;
+    for (QWidget *stop : m_tabStops) {
         if (stop->isVisibleTo(m_window) && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)) {
             stop->setFocus(Qt::TabFocusReason);
             return;

@@ -30,14 +30,18 @@
 //     int; }` forward-declared for private helpers, and, private,
 //     `void formLoad() override { TABORT_Form_Load(); }` beside the handlers.
 //   TABORT.cpp: KitWindow({.name = u"TABORT", .caption = u"Tar bort en registrerad bana eller runda",
-//     .width = 9765, .height = 5280, .controls = kControls, .tabOrder = TabOrder::Table});
+//     .width = 9765, .height = 5280, .controls = kControls});
 //     connectHandlers() connects m_controls.button(Command1) and the like (a list's:
 //     m_controls.list(id)->setClickHandler(...)); m_controls.setShown(kDateControls, shown).
 // A window of one or two controls (HUVUDMENY and the three error windows) keeps its table in its .cpp.
-// Tab goes through a window's controls in rows (TabOrder::Rows), unless its table is in a tab
-// order of its own, as TABORT's and SKAPAFIL's are. When a window opens, its first tab stop in
-// that order that is shown and enabled has the focus (platform/form.h); a window whose next step
-// starts elsewhere puts the focus there itself, as REGBANA does at its hole step.
+// Tab follows the work: a window of several tab stops names them in the order its user works,
+// beside its table, as REGRUNDA does: inline constexpr int kTabOrder[] = {VScroll1, HScroll9,
+// DD, ..., C_Spara, C_Avbryt}; (the inputs of its task group by group, then the button that does
+// the work, then the one that closes the window), handed over as .tabOrder = kTabOrder.
+// TABORT's and SKAPAFIL's tables are in their own tab order, which Tab follows, as it does the
+// table of a window of one stop. When a window opens, its first tab stop in that order that is
+// shown and enabled has the focus (platform/form.h); a window whose next step starts elsewhere
+// puts the focus there itself, as REGBANA does at its hole step.
 namespace platform {
 
 class ColumnLabel;
@@ -131,25 +135,21 @@ struct CellRun
 // Applies a look to any widget (a list's colours go to the part that shows its entries).
 void applyLook(QWidget *widget, const Look &look);
 
-// The order Tab goes through a window's bars, buttons, text boxes, lists and option groups.
-// Rows: top to bottom and left to right within a row, from the designed rectangles. A row is
-// the topmost control left and every control level with it, whose top lies above its middle
-// or whose middle lies above its bottom edge (so tops within about one control's height);
-// within a row the left one comes first (of two with one left edge, the upper).
-// Table: the order of the rows in the control table.
-enum class TabOrder { Rows, Table };
-
 class ControlSet
 {
 public:
-    // The set holds ids 0 .. idCount - 1 of the window's controls.
-    ControlSet(QWidget *window, int idCount, TabOrder tabOrder = TabOrder::Rows);
+    // The set holds ids 0 .. idCount - 1 of the window's controls. Tab goes through its bars,
+    // buttons, text boxes, lists and option groups in tabOrder (held, not copied), the ids of
+    // all of them, each once (the option buttons of one group side by side: the group is one
+    // stop, at its chosen button); without one, in the order they are made. A control made after the others
+    // takes its place in tabOrder. An id outside the set or named twice stops the program.
+    ControlSet(QWidget *window, int idCount, std::span<const int> tabOrder = {});
 
-    // Makes rows in table order (the order decides which lies on top, and the tab order of a
-    // window in TabOrder::Table).
+    // Makes rows in table order (the order decides which lies on top).
     // Every window is checked as it is built: a table's ids rise row by row, no two controls
-    // of the set share a name, and no cells are tab stops; the first row or run that breaks
-    // one of these stops the program.
+    // of the set share a name, no cells are tab stops, and a set with a tab order has every
+    // tab stop in it and nothing else; the first row or run that breaks one of these stops the
+    // program.
     void make(std::span<const ControlRow> rows);
     void make(const ControlRow &row);
     void make(const CellRun &run);
@@ -178,20 +178,16 @@ private:
         QWidget *widget = nullptr;
         Kind kind = Kind::Label;
     };
-    struct TabStop
-    {
-        QWidget *widget = nullptr;
-        Twips rect = {};
-    };
     void add(const ControlRow &row, const QString &name);
     void orderTabStops();
     QWidget *checked(int id, std::initializer_list<Kind> kinds) const;
 
     QWidget *m_window;
-    TabOrder m_ordering;
     std::vector<Made> m_made;
-    std::vector<TabStop> m_tabStops; // the controls Tab may reach, in the set's tab order
-    QSet<QString> m_names;           // of the controls made so far
+    std::span<const int> m_tabOrder;   // empty: the order the stops are made in
+    std::vector<bool> m_inTabOrder;    // by id
+    std::vector<QWidget *> m_tabStops; // the controls Tab may reach, in the set's tab order
+    QSet<QString> m_names;             // of the controls made so far
 };
 
 // A window built from a table: its name, caption, client size in twips, colours and rows.
@@ -203,8 +199,8 @@ struct WindowDesign
     int height = 0;
     Look look = {};
     std::span<const ControlRow> controls = {};
-    int idCount = 0; // ids the window holds, when more than its table (generated rows)
-    TabOrder tabOrder = TabOrder::Rows;
+    int idCount = 0;                    // ids the window holds, when more than its table (generated rows)
+    std::span<const int> tabOrder = {}; // the tab stops' ids in tab order; none: the table's order
 };
 
 // Purple with white text, as most windows are.

@@ -42,8 +42,13 @@ int barValueOf(const QScrollBar *bar, const QString &text)
 } // namespace
 
 REGBANA::REGBANA(State &state)
-    : platform::KitWindow(
-          {u"REGBANA", u"REGISTRERA EN BANA", 8655, 4770, platform::kPurpleWindow, kControls}),
+    : platform::KitWindow({.name = u"REGBANA",
+                           .caption = u"REGISTRERA EN BANA",
+                           .width = 8655,
+                           .height = 4770,
+                           .look = platform::kPurpleWindow,
+                           .controls = kControls,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     connectHandlers();

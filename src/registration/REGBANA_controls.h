@@ -143,4 +143,14 @@ inline constexpr ControlRow kControls[] = {
     {Label2, Label, u"Label2", {720, 1560, 1455, 255}, u"BANANS NAMN"},
 };
 
+// Tab passes over the stops of the steps not shown. The name box, which the hole step of a new
+// course keeps to show the name, comes round after "AVBRYT" there.
+inline constexpr int kTabOrder[] = {
+    // The name step: the name, or a registered course (bar, option), then "OK".
+    RB_Namn, VScroll1, Option1, RB_NAMNKLAR,
+    // The hole step: hole, metres, par, index, then "REGISTRERING SPARAS" when shown.
+    HScroll1, HScroll2, HScroll4, HScroll3, RB_KLAR,
+    // "AVBRYT", shown at every step.
+    RB_NAMNAVBRYT};
+
 } // namespace registration::regbana

@@ -45,8 +45,13 @@ bool isExtendedControl(int id)
 } // namespace
 
 REGRUNDA::REGRUNDA(State &state)
-    : platform::KitWindow(
-          {u"REGRUNDA", u"REGISTRERA EN GOLFRUNDA", 8580, 5535, platform::kPurpleWindow, kControls}),
+    : platform::KitWindow({.name = u"REGRUNDA",
+                           .caption = u"REGISTRERA EN GOLFRUNDA",
+                           .width = 8580,
+                           .height = 5535,
+                           .look = platform::kPurpleWindow,
+                           .controls = kControls,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     connectHandlers();

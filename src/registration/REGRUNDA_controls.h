@@ -357,6 +357,20 @@ inline constexpr ControlRow kControls[] = {
     {C_Avbryt, Button, u"C_Avbryt", {7560, 5040, 975, 375}, u"Avbryt"},
 };
 
+// Tab follows the round as it is entered, group by group, then the buttons.
+inline constexpr int kTabOrder[] = {
+    // The course; the date: day, month and year, each bar then box.
+    VScroll1, HScroll9, DD, HScroll10, DM, HScroll11, DY,
+    // The handicaps: before (whole, box, tenth), slope (whole, tenth), after (whole, box, tenth).
+    HScroll13, HCPF1, HScroll16, HScroll19, HScroll20, HScroll14, HCPE1, HScroll17,
+    // Points (bar, box), type of play (bar, box), note, level.
+    HScroll12, PO, HScroll15, TSE, InfRund, HScroll3,
+    // The hole: hole bar, strokes, then its extended bars as they read: fairway, green, putts,
+    // bunker, pitch, chip.
+    HScroll1, HScroll2, HScroll4, HScroll5, HScroll8, HScroll6, HScroll18, HScroll7,
+    // The button that saves, then the one that closes.
+    C_Spara, C_Avbryt};
+
 // The extended registration in trios of bar, value label and caption.
 using Trio = std::array<int, 3>;
 inline constexpr Trio kFairway{HScroll4, Fair, Label16};

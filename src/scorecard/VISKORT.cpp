@@ -29,8 +29,13 @@ QString decimalPoint()
 } // namespace
 
 VISKORT::VISKORT(State &state)
-    : platform::KitWindow(
-          {u"VISKORT", u"VISAR ", kWidth, kHeight, {.back = kLightOrange}, {}, kControlCount}),
+    : platform::KitWindow({.name = u"VISKORT",
+                           .caption = u"VISAR ",
+                           .width = kWidth,
+                           .height = kHeight,
+                           .look = {.back = kLightOrange},
+                           .idCount = kControlCount,
+                           .tabOrder = kTabOrder}),
       m_state(state)
 {
     // The grid first: the rest lies over it.

@@ -206,6 +206,9 @@ inline constexpr ControlRow kControls[] = {
     {C_Tillb, Button, u"C_Tillb", {8160, 7320, 1455, 855}, u"Tillbaka"},
 };
 
+// The course, then its round; "Skapa Datafil" once a round is shown, "Tillbaka" last.
+inline constexpr int kTabOrder[] = {L_Bana, L_Dat, Command1, C_Tillb};
+
 inline constexpr int kWidth = 9690;
 inline constexpr int kHeight = 8265;
 

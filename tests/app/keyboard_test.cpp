@@ -1,8 +1,8 @@
-// Every window with the keyboard alone: the focus starts where the work starts, Tab walks its
-// bars, buttons, boxes and lists row by row (never a label), a focused bar moves by arrows,
-// by a tenth of its range per Page Up/Down and to its ends by Home/End, with its change
-// handler run once per real move, Enter clicks the focused button, and Space or Enter chooses
-// a list's framed entry.
+// Every window with the keyboard alone: the focus starts where the work starts, Tab walks the
+// inputs of its task before its buttons (never a label), a focused bar moves by arrows, by a
+// tenth of its range per Page Up/Down and to its ends by Home/End, with its change handler run
+// once per real move, Enter clicks the focused button, and Space or Enter on a list's framed
+// entry answers as a click on it.
 #include "mainwindow/HUVUDMENY.h"
 
 #include "kit/datafiles.h"
@@ -15,6 +15,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -31,56 +35,6 @@ protected:
     HUVUDMENY m_main;
 };
 
-struct TabCase
-{
-    const char *action;
-    const char *window;
-    const char *stops; // from the control focused at opening, round to it again
-};
-
-void PrintTo(const TabCase &c, std::ostream *os)
-{
-    *os << c.window;
-}
-
-class TabOrder : public Keyboard, public testing::WithParamInterface<TabCase>
-{
-};
-
-TEST_P(TabOrder, StartsAtTheFirstStopAndWalksEveryShownBarInOrder)
-{
-    QWidget *window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(window = open(GetParam().action, GetParam().window));
-    const QStringList stops = tabCycle(window);
-    EXPECT_EQ(stops.join(u' ').toStdString(), GetParam().stops);
-    for (auto *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
-        if (bar->isVisible()) {
-            EXPECT_TRUE(stops.contains(bar->objectName())) << bar->objectName().toStdString();
-        }
-    }
-}
-
-// The stops are the shown bars, buttons, text boxes and lists of each window at opening, row by
-// row from the top and left to right in a row, except in TABORT and SKAPAFIL, whose own tab
-// order rules; the first, which has the focus at opening, is where the work starts: the name
-// box of the course register, the course bar of the round register, the course lists.
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TabOrder,
-    testing::Values(
-        TabCase{"M_DataBana", "REGBANA", "RB_Namn RB_NAMNKLAR RB_NAMNAVBRYT"},
-        TabCase{
-            "M_DataRunda", "REGRUNDA",
-            "VScroll1 HScroll13 HCPF1 HScroll16 HScroll9 DD HScroll19 HScroll20 HScroll10 DM HScroll11 DY "
-            "HScroll14 HCPE1 HScroll17 HScroll12 PO HScroll15 TSE InfRund HScroll3 HScroll1 HScroll2 C_Spara "
-            "C_Avbryt"},
-        TabCase{"M_DataTabort", "TABORT", "Command1 Option1"},
-        TabCase{"M_SkapaFil", "SKAPAFIL", "L_Bana Command1"},
-        TabCase{"M_Analy", "VE_ANALY", "ve_ban Command2"}, TabCase{"M_GraVis", "VEGRAFIK", "L_Bana C_Tillb"},
-        TabCase{"M_Hcpvis", "VEHCPGRA", "HScroll2 HScroll1 HScroll3 HScroll4 Command1 Command2"},
-        TabCase{"M_VisaSkärm", "VISKORT", "L_Bana C_Tillb"},
-        TabCase{"M_VisaPrinter", "PRINT_I", "L_Print Command1"}, TabCase{"M_Inform", "VEMTINFO", "Command1"}),
-    [](const auto &info) { return std::string(info.param.window); });
-
 // Presses Tab until the control has the focus; fails fatally when Tab never reaches it.
 void tabTo(QWidget *window, const QString &name)
 {
@@ -89,6 +43,121 @@ void tabTo(QWidget *window, const QString &name)
     if (focusedControl(window) != name)
         FAIL() << "Tab does not reach " << name.toStdString();
 }
+
+// The window active, as on a desktop, where its course list has the focus and frames its first
+// course: Space chooses it.
+void chooseFramedCourse(QWidget *window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    pressKey(window, Qt::Key_Space);
+}
+
+struct TabCase
+{
+    const char *action;
+    const char *window;
+    const char *state;
+    void (*work)(QWidget *window); // the keys that bring the window to the state; none at opening
+    const char *stops;             // from the first shown stop of the window's order round to it again
+};
+
+void PrintTo(const TabCase &c, std::ostream *os)
+{
+    *os << c.window << " " << c.state;
+}
+
+class TabOrder : public Keyboard, public testing::WithParamInterface<TabCase>
+{
+};
+
+TEST_P(TabOrder, WalksTheShownStopsInputsFirstFromWhereTheWorkStarts)
+{
+    const TabCase &c = GetParam();
+    QWidget *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(window = open(c.action, c.window));
+    const QString first = QString::fromUtf8(c.stops).section(u' ', 0, 0);
+    if (c.work) {
+        ASSERT_NO_FATAL_FAILURE(c.work(window));
+        ASSERT_NO_FATAL_FAILURE(tabTo(window, first));
+    }
+    const QStringList stops = tabCycle(window);
+    EXPECT_EQ(stops.join(u' ').toStdString(), c.stops);
+    for (auto *bar : window->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible()) {
+            EXPECT_TRUE(stops.contains(bar->objectName())) << bar->objectName().toStdString();
+        }
+    }
+}
+
+// The stops are the shown bars, buttons, text boxes and lists of each window, the inputs of
+// its task first, group by group in the order the user works, then the button that does the
+// work, and the one that closes the window last; TABORT and SKAPAFIL keep their own order. The
+// first, which has the focus at opening, is where the work starts: the name box of the course
+// register, the course bar of the round register, the course lists.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabOrder,
+    testing::Values(TabCase{"M_DataBana", "REGBANA", "opened", nullptr, "RB_Namn RB_NAMNKLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataBana", "REGBANA", "choosing a registered course",
+                            [](QWidget *w) {
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            "VScroll1 Option1 RB_NAMNKLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataBana", "REGBANA", "changing a registered course",
+                            [](QWidget *w) {
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                                pressKey(w, Qt::Key_Tab, Qt::ShiftModifier);
+                                pressKey(w, Qt::Key_Space);
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            "HScroll1 HScroll2 HScroll4 HScroll3 RB_KLAR RB_NAMNAVBRYT"},
+                    TabCase{"M_DataRunda", "REGRUNDA", "opened", nullptr,
+                            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY "
+                            "HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 HScroll14 HCPE1 HScroll17 "
+                            "HScroll12 PO HScroll15 TSE InfRund HScroll3 "
+                            "HScroll1 HScroll2 "
+                            "C_Spara C_Avbryt"},
+                    TabCase{"M_DataRunda", "REGRUNDA", "at FULL on a hole of par 4",
+                            [](QWidget *w) {
+                                ASSERT_NO_FATAL_FAILURE(tabTo(w, u"HScroll3"_s));
+                                pressKey(w, Qt::Key_End);
+                                ASSERT_EQ(labelText(w, u"Utoka"_s), u"FULL"_s);
+                            },
+                            "VScroll1 HScroll9 DD HScroll10 DM HScroll11 DY "
+                            "HScroll13 HCPF1 HScroll16 HScroll19 HScroll20 HScroll14 HCPE1 HScroll17 "
+                            "HScroll12 PO HScroll15 TSE InfRund HScroll3 "
+                            "HScroll1 HScroll2 HScroll4 HScroll5 HScroll8 HScroll6 HScroll18 HScroll7 "
+                            "C_Spara C_Avbryt"},
+                    TabCase{"M_DataTabort", "TABORT", "opened", nullptr, "Command1 Option1"},
+                    TabCase{"M_SkapaFil", "SKAPAFIL", "opened", nullptr, "L_Bana Command1"},
+                    TabCase{"M_Analy", "VE_ANALY", "opened", nullptr, "ve_ban Command2"},
+                    TabCase{"M_Analy", "VE_ANALY", "with a course chosen", chooseFramedCourse,
+                            "ve_ban l_dat1 l_dat2 Command1 Command2"},
+                    TabCase{"M_GraVis", "VEGRAFIK", "opened", nullptr, "L_Bana C_Tillb"},
+                    TabCase{"M_GraVis", "VEGRAFIK", "with a course chosen", chooseFramedCourse,
+                            "L_Bana L_Datfrom L_Dattom HScroll1 HScroll2 C_Visa C_Tillb"},
+                    TabCase{"M_Hcpvis", "VEHCPGRA", "opened", nullptr,
+                            "HScroll2 HScroll1 HScroll3 HScroll4 Command1 Command2"},
+                    TabCase{"M_VisaSkärm", "VISKORT", "opened", nullptr, "L_Bana C_Tillb"},
+                    TabCase{"M_VisaSkärm", "VISKORT", "with a round shown",
+                            [](QWidget *w) {
+                                ASSERT_NO_FATAL_FAILURE(chooseFramedCourse(w));
+                                pressKey(w, Qt::Key_Tab);
+                                pressKey(w, Qt::Key_Space);
+                                ASSERT_TRUE(isShown(w, u"Command1"_s));
+                            },
+                            "L_Bana L_Dat Command1 C_Tillb"},
+                    TabCase{"M_VisaPrinter", "PRINT_I", "opened", nullptr, "L_Print Command1"},
+                    TabCase{"M_Inform", "VEMTINFO", "opened", nullptr, "Command1"}),
+    [](const auto &info) {
+        std::string name = std::string(info.param.window) + "_" + info.param.state;
+        std::ranges::replace_if(
+            name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
 
 struct BarCase
 {
@@ -207,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys,
                          [](const auto &info) { return std::string(info.param.window); });
 
 // A new course's name typed at once and "OK" by key: the hole step starts at the hole bar and
-// Tab goes down its rows. The metres bar, 1..999, moves 99 per Page Down: four from 1 reach
-// 397, three arrows more 400.
+// Tab goes on to metres, par and index. The metres bar, 1..999, moves 99 per Page Down: four
+// from 1 reach 397, three arrows more 400.
 TEST_F(Keyboard, ACourseIsStartedByKeysAndTheMetresTakeLargeSteps)
 {
     QWidget *window = nullptr;
@@ -236,23 +305,6 @@ TEST_F(Keyboard, ACourseIsStartedByKeysAndTheMetresTakeLargeSteps)
         pressKey(window, Qt::Key_Right);
     EXPECT_EQ(metres->value(), 400);
     EXPECT_EQ(runs, 7);
-}
-
-// At FULL on a hole of par 4, Tab goes from the strokes bar along its row to fairway, green,
-// putts and "SPARA", then along the next row to bunker, pitch, chip and "Avbryt"; Shift+Tab
-// from the strokes goes back up to the hole bar.
-TEST_F(Keyboard, RoundRegisterAtFullTabsAlongTheHoleRows)
-{
-    QWidget *window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(window = open("M_DataRunda", "REGRUNDA"));
-    ASSERT_NO_FATAL_FAILURE(tabTo(window, u"HScroll3"_s));
-    pressKey(window, Qt::Key_End);
-    ASSERT_EQ(labelText(window, u"Utoka"_s), u"FULL"_s);
-    ASSERT_NO_FATAL_FAILURE(tabTo(window, u"HScroll2"_s));
-    EXPECT_EQ(tabCycle(window).mid(0, 9).join(u' ').toStdString(),
-              "HScroll2 HScroll4 HScroll5 HScroll8 C_Spara HScroll6 HScroll18 HScroll7 C_Avbryt");
-    pressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focusedControl(window), u"HScroll1"_s);
 }
 
 // The scorecard opens with the focus on its course list, which frames the first course;

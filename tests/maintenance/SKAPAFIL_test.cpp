@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,33 @@ TEST_F(ReportWindow, SameCourseAgainTakesTheMovedYearsAnotherCourseResets)
 
     EXPECT_EQ(recorder().messages, (std::vector<RecordedMessage>{written(oneYear), written(sjoBerg)}));
     EXPECT_EQ(filesHere(), kDataFiles + QStringList({u"Björkås  from  2003 tom  2005"_s, oneYear, sjoBerg}));
+}
+
+// By keys alone: Space chooses the course, the years are moved, and Space on the course still
+// chosen makes the report of the moved years, as a click on it does.
+TEST_F(ReportWindow, SpaceOnTheChosenCourseAfterMovingTheYearsWritesTheirReport)
+{
+    fixture::writeReportFiles();
+    ASSERT_NO_FATAL_FAILURE(openReport());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(focusedControl(window), u"L_Bana"_s);
+    pressKey(window, Qt::Key_Space);
+    const QString allYears = u"Björkås  from  2003 tom  2005"_s;
+    ASSERT_EQ(recorder().messages, std::vector<RecordedMessage>{written(allYears)});
+
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Left})
+        pressKey(window, key);
+    EXPECT_EQ(years(window), (Years{2003, 2005, 2004, 2004, u"2004"_s, u"2004"_s}));
+    for (int press = 0; press < 3; ++press)
+        pressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedControl(window), u"L_Bana"_s);
+    pressKey(window, Qt::Key_Space);
+
+    const QString oneYear = u"Björkås  from 2004 tom 2004"_s;
+    EXPECT_EQ(readFile(oneYear), fileBytes(fixture::bjorkas2004(u"08-24-2004"_s, u"2004"_s, u"2004"_s)));
+    EXPECT_EQ(recorder().messages, (std::vector<RecordedMessage>{written(allYears), written(oneYear)}));
+    EXPECT_EQ(filesHere(), kDataFiles + QStringList({allYears, oneYear}));
 }
 
 TEST_F(ReportWindow, ReversedYearsAreRefusedUntilAnotherCourseResetsThem)

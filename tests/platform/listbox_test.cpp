@@ -101,11 +101,17 @@ TEST_F(ListBoxTest, FillingEmptyingOrChoosingFromCodeRunsNothing)
 
 // A list that takes the focus from the keyboard frames its first entry without choosing
 // it; the first arrow, Home, End, Space or Enter then chooses it, also when it is the list's
-// only entry, so that the keyboard alone reaches every course.
+// only entry, so that the keyboard alone reaches every course. On the entry chosen, Space and
+// Enter run the handler again, as a click does; a moving key runs nothing.
 TEST(ListBox, TheEntryTheFocusFramedIsChosenByTheFirstKeyThatStaysOnIt)
 {
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Space,
-                              Qt::Key_Return, Qt::Key_Enter}) {
+    const struct
+    {
+        Qt::Key key;
+        std::vector<int> rowsAfterTwo;
+    } cases[] = {{Qt::Key_Down, {0}},     {Qt::Key_Home, {0}},      {Qt::Key_End, {0}},     {Qt::Key_Up, {0}},
+                 {Qt::Key_Space, {0, 0}}, {Qt::Key_Return, {0, 0}}, {Qt::Key_Enter, {0, 0}}};
+    for (const auto &[key, rowsAfterTwo] : cases) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         QWidget window;
         window.resize(400, 400);
@@ -125,14 +131,15 @@ TEST(ListBox, TheEntryTheFocusFramedIsChosenByTheFirstKeyThatStaysOnIt)
         QTest::keyClick(list, key);
         EXPECT_EQ(rows, std::vector<int>{0});
         EXPECT_EQ(list->selectedText(), u"Ekbacken"_s);
-        QTest::keyClick(list, key); // chosen already: nothing runs
-        EXPECT_EQ(rows, std::vector<int>{0});
+        QTest::keyClick(list, key);
+        EXPECT_EQ(rows, rowsAfterTwo);
     }
 }
 
-// Space chooses the framed entry once; from there the keys go on as from any chosen entry: Up
-// at the top runs nothing, Down then Up choose the next and the first again.
-TEST(ListBox, SpaceChoosesTheFramedEntryOnceAndTheArrowsGoOnFromIt)
+// Space chooses the framed entry, and Space and Enter on it run the handler once each; from
+// there the keys go on as from any chosen entry: Up at the top runs nothing, Down then Up
+// choose the next and the first again.
+TEST(ListBox, SpaceAndEnterClickTheFramedEntryAndTheArrowsGoOnFromIt)
 {
     QWidget window;
     window.resize(400, 400);
@@ -149,9 +156,9 @@ TEST(ListBox, SpaceChoosesTheFramedEntryOnceAndTheArrowsGoOnFromIt)
 
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up})
         QTest::keyClick(list, key);
-    EXPECT_EQ(rows, std::vector<int>{0});
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(list->selectedRow(), 0);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(rows, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 1, 0}));
 }

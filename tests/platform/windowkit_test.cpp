@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -104,11 +105,29 @@ TEST(WindowKitTable, ARowOutOfIdOrderANameTakenTwiceOrTabStopCellsStopTheProgram
         "the RB_Hal cells of KITPROBE: a button is a tab stop");
 }
 
+TEST(WindowKitTable, ATabOrderWithoutEveryStopOnceOrWithAnotherControlStopsTheProgramNamingIt)
+{
+    QWidget window;
+    window.setObjectName(u"KITPROBE"_s);
+    const auto makeInOrder = [&](std::span<const int> order) {
+        platform::ControlSet controls(&window, kControlCount, order);
+        controls.make(kControls);
+    };
+    constexpr int kBackOnly[] = {Back};
+    EXPECT_DEATH(makeInOrder(kBackOnly), "HScroll1 of KITPROBE is a tab stop missing from its tab order");
+    constexpr int kWithLabel[] = {Caption, Back, Bar};
+    EXPECT_DEATH(makeInOrder(kWithLabel),
+                 "Label1 of KITPROBE is in its tab order but is a label, no tab stop");
+    constexpr int kTwice[] = {Bar, Back, Bar};
+    EXPECT_DEATH(makeInOrder(kTwice), "id 2 in the tab order of KITPROBE is outside the set or named twice");
+    constexpr int kOutside[] = {Back, Bar, kControlCount};
+    EXPECT_DEATH(makeInOrder(kOutside), "id 6 in the tab order of KITPROBE is outside the set");
+}
+
 namespace {
 
-// Stops made out of their places: a name box with a tall button level with it and a bar a
-// little lower, then a bar under the box, then a bar and a button whose tops are close. The
-// box is hidden when asked.
+// Stops whose order in the table, on the window (top to bottom, left to right) and in Tab all
+// differ. The name box is hidden when asked; one stop may be made after the others.
 enum Stop : int { StopBack, StopHole, StopName, StopOk, StopMetres, StopPar, kStopCount };
 constexpr platform::ControlRow kStops[] = {
     {StopBack, Button, u"Command1", {3000, 1500, 1200, 400}, u"Tillbaka"},
@@ -139,13 +158,22 @@ constexpr platform::ControlRow kStops[] = {
      true,
      {.min = 1, .max = 9, .start = 1}},
 };
+constexpr int kStopOrder[] = {StopName, StopMetres, StopPar, StopHole, StopOk, StopBack};
 
-QStringList tabStops(platform::TabOrder order, bool nameShown)
+QStringList tabStops(std::span<const int> order, bool nameShown = true, int madeLast = -1)
 {
     QWidget window;
     window.resize(400, 200);
     platform::ControlSet controls(&window, kStopCount, order);
-    controls.make(kStops);
+    if (madeLast < 0) {
+        controls.make(kStops);
+    } else {
+        for (const platform::ControlRow &row : kStops) {
+            if (row.id != madeLast)
+                controls.make(row);
+        }
+        controls.make(kStops[madeLast]);
+    }
     controls.setShown({StopName}, nameShown);
     window.show();
     controls.focusFirstTabStop();
@@ -154,14 +182,13 @@ QStringList tabStops(platform::TabOrder order, bool nameShown)
 
 } // namespace
 
-// Tab goes row by row from the top, left to right in a row, whatever order the table has; a
-// window whose table is in its own tab order keeps that. The first shown stop has the focus.
-TEST(WindowKitTabOrder, FollowsTheRowsOrTheTable)
+// Tab goes through the stops in the set's tab order, wherever they lie and whenever they are
+// made; a set without one keeps the order of its table. The first shown stop has the focus.
+TEST(WindowKitTabOrder, FollowsTheSetsOrderOrTheTable)
 {
-    EXPECT_EQ(tabStops(platform::TabOrder::Rows, true).join(u' '),
-              u"RB_Namn HScroll2 Command2 HScroll3 HScroll1 Command1"_s);
-    EXPECT_EQ(tabStops(platform::TabOrder::Rows, false).join(u' '),
-              u"HScroll2 Command2 HScroll3 HScroll1 Command1"_s);
-    EXPECT_EQ(tabStops(platform::TabOrder::Table, true).join(u' '),
-              u"Command1 HScroll1 RB_Namn Command2 HScroll2 HScroll3"_s);
+    EXPECT_EQ(tabStops(kStopOrder).join(u' '), u"RB_Namn HScroll2 HScroll3 HScroll1 Command2 Command1"_s);
+    EXPECT_EQ(tabStops(kStopOrder, false).join(u' '), u"HScroll2 HScroll3 HScroll1 Command2 Command1"_s);
+    EXPECT_EQ(tabStops(kStopOrder, true, StopMetres).join(u' '),
+              u"RB_Namn HScroll2 HScroll3 HScroll1 Command2 Command1"_s);
+    EXPECT_EQ(tabStops({}).join(u' '), u"Command1 HScroll1 RB_Namn Command2 HScroll2 HScroll3"_s);
 }
