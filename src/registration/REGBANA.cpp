@@ -105,8 +105,9 @@ void REGBANA::REGBANA_RB_NAMNKLAR_Click()
         platform::beep();
         return;
     }
-    // What the box shows from here on is the name that is saved.
+    // What the box shows from here on is the name that is saved; Tab passes it by.
     m_controls.textBox(RB_Namn)->setReadOnly(true);
+    m_controls.textBox(RB_Namn)->setFocusPolicy(Qt::ClickFocus);
 
     m_controls.setShown({VScroll1, Label1, Option1, RB_N2, Label5}, true);
     m_controls.setShown({Label4}, false);
@@ -149,8 +150,7 @@ void REGBANA::showHoleStep(bool newCourse)
     m_controls.setShown({HScroll1, HScroll2, HScroll3, HScroll4, Label6, XHAL, XMETER, XPAR, XHCP}, true);
     if (newCourse)
         m_controls.setShown({RB_N2}, false);
-    // The work goes on at the hole bar, the step's first tab stop; the name box before it
-    // only shows the name.
+    // The work goes on at the hole bar, the step's first tab stop.
     m_controls.bar(HScroll1)->setFocus(Qt::TabFocusReason);
 }
 

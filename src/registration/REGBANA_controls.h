@@ -143,8 +143,8 @@ inline constexpr ControlRow kControls[] = {
     {Label2, Label, u"Label2", {720, 1560, 1455, 255}, u"BANANS NAMN"},
 };
 
-// Tab passes over the stops of the steps not shown. The name box, which the hole step of a new
-// course keeps to show the name, comes round after "AVBRYT" there.
+// Tab passes over the stops of the steps not shown, and over the name box once it only shows
+// the name (the hole step of a new course).
 inline constexpr int kTabOrder[] = {
     // The name step: the name, or a registered course (bar, option), then "OK".
     RB_Namn, VScroll1, Option1, RB_NAMNKLAR,

@@ -276,8 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys,
                          [](const auto &info) { return std::string(info.param.window); });
 
 // A new course's name typed at once and "OK" by key: the hole step starts at the hole bar and
-// Tab goes on to metres, par and index. The metres bar, 1..999, moves 99 per Page Down: four
-// from 1 reach 397, three arrows more 400.
+// Tab goes on to metres, par, index and AVBRYT, past the name box that now only shows the
+// name. The metres bar, 1..999, moves 99 per Page Down: four from 1 reach 397, three arrows
+// more 400.
 TEST_F(Keyboard, ACourseIsStartedByKeysAndTheMetresTakeLargeSteps)
 {
     QWidget *window = nullptr;
@@ -289,7 +290,7 @@ TEST_F(Keyboard, ACourseIsStartedByKeysAndTheMetresTakeLargeSteps)
     pressKey(window, Qt::Key_Return);
     EXPECT_EQ(focusedControl(window), u"HScroll1"_s);
     EXPECT_EQ(tabCycle(window).join(u' ').toStdString(),
-              "HScroll1 HScroll2 HScroll4 HScroll3 RB_NAMNAVBRYT RB_Namn");
+              "HScroll1 HScroll2 HScroll4 HScroll3 RB_NAMNAVBRYT");
 
     ASSERT_NO_FATAL_FAILURE(tabTo(window, u"HScroll2"_s));
     auto *metres = control<QScrollBar>(window, u"HScroll2"_s);
