@@ -84,6 +84,8 @@ QString obstacleText(const store::SaveResult &result)
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
     case store::Obstacle::NameTooLong:
         return u"namnet är för långt"_s;
+    case store::Obstacle::NameHasLineBreak:
+        return u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s;
     case store::Obstacle::SavesBarred:
         return u"ingenting kan sparas i den här mappen: %1"_s.arg(barredText(store::savesBarred()));
     }
