@@ -84,6 +84,8 @@ QString obstacleText(const store::SaveResult &result)
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
     case store::Obstacle::NameTooLong:
         return u"namnet är för långt"_s;
+    case store::Obstacle::NameHasLineBreak:
+        return u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s;
     case store::Obstacle::SavesBarred:
         return u"ingenting kan sparas i den här mappen: %1"_s.arg(barredText(store::savesBarred()));
     }
@@ -107,6 +109,13 @@ QString namesText(const QStringList &names)
     if (names.size() < 2)
         return names.join(QString());
     return names.mid(0, names.size() - 1).join(u", "_s) + u" och "_s + names.last();
+}
+
+// What the helper files of a save are, for a user who must choose among them.
+QString helperKindsText()
+{
+    return u"En fil som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter vemtor-ny är "
+           u"en datafil som skulle sparas."_s;
 }
 
 QString cannotTellText()
@@ -133,26 +142,51 @@ QString outcomeText(const store::RecoveryResult &result)
     case store::Recovery::CannotTell:
         return cannotTellText();
     case store::Recovery::JournalUnreadable:
+        // The journal is moved out last: while it is there no start removes a helper file.
         return u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan "
-               u"varken göras klart eller ångras, och ingenting har ändrats. En fil som heter vemtor-gammal är en "
-               u"datafil från före sparandet, och en fil som heter vemtor-ny är en datafil som skulle sparas. Byt "
-               u"namn på de filer du vill behålla till datafilernas namn, och flytta sedan %1 och de andra filerna "
-               u"ur mappen. VEMTOR avslutas."_s.arg(result.unreadableJournal,
-                                                    (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) +
-                                                        namesText(result.helpers));
+               u"varken göras klart eller ångras, och ingenting har ändrats. %3 Byt namn på de filer du vill "
+               u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta %1 ur mappen sist, för så "
+               u"länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s.arg(
+                   result.unreadableJournal,
+                   (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) + namesText(result.helpers),
+                   helperKindsText());
     case store::Recovery::JournalNotKept:
         return u"Filen %1 går inte att läsa och kunde inte sparas under ett annat namn. Inget sparande var "
                u"halvvägs, och ingenting har ändrats. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(
                    result.unreadableJournal);
+    case store::Recovery::SaveWaits:
+        break; // told by the copy that may not save, with its reason
     }
     return QString();
 }
 
 // A journal that held no journal, kept under another name.
-QString keptText(const store::KeptJournal &kept)
+QString keptText(const store::KeptFile &kept)
 {
     return u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart eller "
-           u"ångras. Filen har sparats som %2."_s.arg(kept.journal, kept.keptAs);
+           u"ångras. Filen har sparats som %2."_s.arg(kept.name, kept.keptAs);
+}
+
+// Helper files kept as a data file was missing, each named with its new name, and, when some
+// could not be kept, what the user can do.
+QStringList keptCopiesText(const store::RecoveryResult &result)
+{
+    if (result.keptCopies.empty() && !result.copiesNotKept)
+        return {};
+    QStringList sentences;
+    if (result.keptCopies.size() == 1 && !result.copiesNotKept)
+        sentences << u"En datafil saknas, så en fil som ett sparande lämnade kvar kan vara den enda kopian av dess "
+                     u"poster."_s;
+    else
+        sentences << u"En datafil saknas, så filer som ett sparande lämnade kvar kan vara de enda kopiorna av dess "
+                     u"poster."_s;
+    for (const store::KeptFile &kept : result.keptCopies)
+        sentences << u"Filen %1 har sparats som %2."_s.arg(kept.name, kept.keptAs);
+    sentences << helperKindsText();
+    if (result.copiesNotKept)
+        sentences << u"Det gick inte att leta upp alla sådana filer och spara dem under andra namn. Flytta filerna som "
+                     u"heter vemtor-gammal eller vemtor-ny ur mappen och starta VEMTOR igen. VEMTOR avslutas."_s;
+    return sentences;
 }
 
 // A file an interrupted save lost, and where its records are, if anywhere.
@@ -165,11 +199,11 @@ QString lostText(const store::LostFile &lost)
 }
 
 // What the start-up check did with the journals it found, with an interrupted save, each file
-// it lost and each file it put back.
+// it lost, each file it put back and the helper files it kept.
 QString recoveryText(const store::RecoveryResult &result)
 {
     QStringList sentences;
-    for (const store::KeptJournal &kept : result.kept)
+    for (const store::KeptFile &kept : result.keptJournals)
         sentences << keptText(kept);
     if (const QString outcome = outcomeText(result); !outcome.isEmpty())
         sentences << outcome;
@@ -177,6 +211,7 @@ QString recoveryText(const store::RecoveryResult &result)
         sentences << lostText(lost);
     for (const QString &name : result.restored)
         sentences << u"Filen %1 saknades och har lagts tillbaka från sin gamla kopia."_s.arg(name);
+    sentences << keptCopiesText(result);
     return sentences.join(u' ');
 }
 
@@ -259,20 +294,21 @@ namespace {
 
 // A copy that may not save says so once and shows the files, unless a save waits here: the
 // files may then be part old and part new, and only a copy that may save can finish or undo
-// it. False when the program must end.
+// it. A journal that is no journal is judged as the copy that holds the lock judges it, and
+// told the same way when the start must end. False when the program must end.
 bool tellSavesBarred()
 {
     const QString why = barredText(store::savesBarred());
-    const std::optional<bool> waits = store::saveWaits();
-    if (!waits) {
-        errorMessage(cannotTellText());
-        return false;
-    }
-    if (*waits) {
+    const store::RecoveryResult found = store::findInterruptedSave();
+    if (found.outcome == store::Recovery::SaveWaits) {
         message(u"Ett sparande i den här mappen avbröts innan det var klart. Det kan göras klart eller ångras bara "
                 u"när VEMTOR får spara här, men ingenting kan sparas i den här mappen: %1. VEMTOR avslutas."_s.arg(
                     why),
                 u"INFORMATION"_s, kStyleExclamation);
+        return false;
+    }
+    if (found.outcome != store::Recovery::NothingPending) {
+        errorMessage(recoveryText(found));
         return false;
     }
     message(u"Ingenting kan sparas i den här mappen: %1. Filerna kan visas, men inte ändras."_s.arg(why),
@@ -311,9 +347,13 @@ namespace {
 bool recoverSave()
 {
     const store::RecoveryResult recovery = store::recoverInterruptedSave();
+    if (recovery.copiesNotKept) {
+        errorMessage(recoveryText(recovery));
+        return false;
+    }
     switch (recovery.outcome) {
     case store::Recovery::NothingPending:
-        if (!recovery.restored.isEmpty() || !recovery.kept.empty())
+        if (!recovery.restored.isEmpty() || !recovery.keptJournals.empty() || !recovery.keptCopies.empty())
             message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
         return true;
     case store::Recovery::Finished:
@@ -327,6 +367,7 @@ bool recoverSave()
     case store::Recovery::CannotTell:
     case store::Recovery::JournalUnreadable:
     case store::Recovery::JournalNotKept:
+    case store::Recovery::SaveWaits:
         errorMessage(recoveryText(recovery));
         return false;
     }

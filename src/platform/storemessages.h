@@ -48,7 +48,9 @@ void tellCourseLimit();
 // ("Ingenting kan sparas i den här mappen: ...", "INFORMATION", 48), and the program goes on
 // to show the files; but when an interrupted save waits in the folder, the user is told that
 // only a copy that may save can finish it, with the same reason, and false: the program ends
-// without changing a file.
+// without changing a file. A journal that is no journal is judged, looking only, as the
+// start-up check judges it: with helper files standing the user is told so, as the start-up
+// check tells it, and false.
 bool holdDataFolder(store::FolderLock &lock);
 
 // The start-up check with its messages, run only while the data folder is held or saves are

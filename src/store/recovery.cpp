@@ -100,14 +100,17 @@ QStringList linkedDirectories(FileSystem &fs, bool &failed)
     return directories;
 }
 
+// PREFIX followed by digits only.
+bool isNumbered(const QString &name, const QString &prefix)
+{
+    return name.size() > prefix.size() && name.startsWith(prefix) &&
+           std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool isNumberedHelper(const QString &name)
 {
-    for (const QString &prefix : {kNewPrefix, kOldPrefix}) {
-        if (name.size() > prefix.size() && name.startsWith(prefix) &&
-            std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return true;
-    }
-    return false;
+    return isNumbered(name, kNewPrefix) || isNumbered(name, kOldPrefix);
 }
 
 // A helper file's name of any version's save, but not the journal's own new file.
@@ -162,41 +165,106 @@ std::optional<QString> firstFreeName(FileSystem &fs, const QString &stem)
     }
 }
 
-// A journal whose bytes are no journal cannot say which files its save had. With no helper
-// file standing no save is midway, and its bytes are kept under a free name, never removed;
-// otherwise, or when that fails, nothing is changed. False when the start must end.
+// A journal whose bytes are no journal cannot say which files its save had; it is judged by
+// the helper files of saves that stand, looking only. With none no save is midway (true);
+// otherwise a save may be, and the start must end (false, the outcome set).
+bool noSaveMidway(FileSystem &fs, const QString &journal, RecoveryResult &result)
+{
+    const std::optional<QStringList> helpers = standingHelpers(fs);
+    if (helpers && helpers->isEmpty())
+        return true;
+    result.outcome = helpers ? Recovery::JournalUnreadable : Recovery::CannotTell;
+    result.unreadableJournal = journal;
+    result.helpers = helpers.value_or(QStringList());
+    return false;
+}
+
+// The bytes of a journal that is no journal, with no save midway, are kept under a free name,
+// never removed; false when that fails and the start must end.
 bool keepUnreadableJournal(FileSystem &fs, const QString &journal, RecoveryResult &result)
 {
-    const auto stop = [&](Recovery outcome) {
-        result.outcome = outcome;
+    const std::optional<QString> keptAs = firstFreeName(fs, journal + kUnreadableSuffix);
+    if (!keptAs || !fs.rename(journal, *keptAs)) {
+        result.outcome = keptAs ? Recovery::JournalNotKept : Recovery::CannotTell;
         result.unreadableJournal = journal;
         return false;
-    };
-    const std::optional<QStringList> helpers = standingHelpers(fs);
-    if (!helpers)
-        return stop(Recovery::CannotTell);
-    if (!helpers->isEmpty()) {
-        result.helpers = *helpers;
-        return stop(Recovery::JournalUnreadable);
     }
-    const std::optional<QString> keptAs = firstFreeName(fs, journal + kUnreadableSuffix);
-    if (!keptAs)
-        return stop(Recovery::CannotTell);
-    if (!fs.rename(journal, *keptAs))
-        return stop(Recovery::JournalNotKept);
-    result.kept.push_back({journal, *keptAs});
+    result.keptJournals.push_back({journal, *keptAs});
     return true;
 }
 
-// Removes the helper files no save needs any more, files only. An old copy named after its
-// file whose file is missing is the only copy left: it is put back.
-void sweep(FileSystem &fs, const QString &directory, const QStringList &names, QStringList &restored)
+// Whether a data file whose records a helper file in `directory` may hold is missing, or of
+// zero bytes (the start-up check makes such a file anew), or the file system cannot tell: the
+// current folder's data files that are there or end there, and the folder's own when it is
+// another folder that holds any.
+bool lacksADataFile(FileSystem &fs, const QString &directory, const QStringList &names)
 {
-    const auto isFile = [&](const QString &name) { return fs.kindOf(inDirectory(directory, name)) == Kind::File; };
-    for (const QString &name : names) {
-        if ((isNumberedHelper(name) || name.endsWith(kNewSuffix)) && isFile(name))
-            fs.remove(inDirectory(directory, name));
+    const QString here = QDir::cleanPath(QDir(directory).absolutePath());
+    QStringList files;
+    for (const DataFile file : kAllFiles)
+        files << fileName(file);
+    if (directory != u"."_s &&
+        std::ranges::any_of(kAllFiles, [&](DataFile file) { return names.contains(fileName(file)); }))
+        for (const DataFile file : kAllFiles)
+            files << inDirectory(directory, fileName(file));
+    for (const QString &file : std::as_const(files)) {
+        const std::optional<LinkEnd> end = linkEnd(fs, file);
+        if (!end)
+            return true;
+        if (absoluteDirectoryOf(file) != here && absoluteDirectoryOf(end->name) != here)
+            continue;
+        if (end->kind == Kind::Missing)
+            return true;
+        if (end->kind == Kind::File) {
+            const std::optional<QByteArray> bytes = fs.read(end->name);
+            if (!bytes || bytes->isEmpty())
+                return true;
+        }
     }
+    return false;
+}
+
+// Helper files that say not which file they were, so that while a data file of their folder
+// is missing one may be the only copy of its records: a numbered old copy, always; a new file
+// (numbered, or an earlier version's; the journal's own is none) only beside an old copy, as
+// a save past its commit point leaves them. A save that stopped before it was told as nothing
+// changed, and its new files are removed.
+QStringList copiesToKeep(const QStringList &names)
+{
+    const bool pastCommit = std::ranges::any_of(
+        names, [](const QString &name) { return isNumbered(name, kOldPrefix) || name.endsWith(kOldSuffix); });
+    QStringList copies;
+    for (const QString &name : names) {
+        const bool newFile =
+            isNumbered(name, kNewPrefix) || (name.endsWith(kNewSuffix) && name != kJournal + kNewSuffix);
+        if (isNumbered(name, kOldPrefix) || (pastCommit && newFile))
+            copies << name;
+    }
+    return copies;
+}
+
+// A helper file that may be the only copy of a missing data file's records is kept as
+// NAME.BAK (numbered when taken), a name no sweep removes and no save writes.
+void keepCopy(FileSystem &fs, const QString &path, RecoveryResult &result)
+{
+    const std::optional<Kind> kind = fs.kindOf(path);
+    if (kind && *kind != Kind::File)
+        return; // no save's: it stays as it is
+    const std::optional<QString> keptAs = kind ? firstFreeName(fs, path + u".BAK"_s) : std::nullopt;
+    if (keptAs && fs.rename(path, *keptAs))
+        result.keptCopies.push_back({path, *keptAs});
+    else
+        result.copiesNotKept = true;
+}
+
+// Removes the helper files no save needs any more, files only. An old copy named after its
+// file whose file is missing is the only copy left: it is put back. While a data file of the
+// folder is missing, a helper file that may be the only copy of its records is kept instead.
+void sweep(FileSystem &fs, const QString &directory, const QStringList &names, RecoveryResult &result)
+{
+    const auto isFile = [&](const QString &name) {
+        return fs.kindOf(inDirectory(directory, name)) == Kind::File;
+    };
     for (const QString &old : names) {
         if (!old.endsWith(kOldSuffix) || old.size() == kOldSuffix.size() || !isFile(old))
             continue;
@@ -204,30 +272,54 @@ void sweep(FileSystem &fs, const QString &directory, const QStringList &names, Q
         const std::optional<bool> there = present(fs, name);
         if (there == false) {
             if (fs.rename(inDirectory(directory, old), name))
-                restored << name;
+                result.restored << name;
         } else if (there == true) {
             fs.remove(inDirectory(directory, old));
         }
     }
+    QStringList copies = copiesToKeep(names);
+    if (!copies.isEmpty() && !lacksADataFile(fs, directory, names))
+        copies.clear();
+    for (const QString &name : names) {
+        if (copies.contains(name))
+            keepCopy(fs, inDirectory(directory, name), result);
+        else if ((isNumberedHelper(name) || name.endsWith(kNewSuffix)) && isFile(name))
+            fs.remove(inDirectory(directory, name));
+    }
+}
+
+// A folder whose names cannot be read is left as it is; while a data file of it is missing,
+// a helper file there may be the only copy of its records, and the start must end.
+void sweepListed(FileSystem &fs, const QString &directory, const std::optional<QStringList> &names,
+                 RecoveryResult &result)
+{
+    if (names)
+        sweep(fs, directory, *names, result);
+    else if (lacksADataFile(fs, directory, {}))
+        result.copiesNotKept = true;
 }
 
 // Another folder's helper files are its own while a save waits there or a copy holds it:
 // they are swept only under that folder's lock, when no journal is there.
-void sweepLinkedDirectory(FileSystem &fs, const QString &directory, QStringList &restored)
+void sweepLinkedDirectory(FileSystem &fs, const QString &directory, RecoveryResult &result)
 {
     const std::optional<QStringList> names = fs.entries(directory);
-    if (!names || names->contains(kJournal) || names->contains(kUndoJournal))
+    if (names && (names->contains(kJournal) || names->contains(kUndoJournal)))
         return;
     FolderLock lock(directory);
     if (lock.take() == FolderLock::Taken::Held)
-        sweep(fs, directory, *names, restored);
+        sweepListed(fs, directory, names, result);
 }
 
+// What the start-up check does with a save's journal: recover it, or only look.
+enum class Act { Recover, LookOnly };
+
 // The journals of the current directory, the undo's first, so that a save whose undo had
-// begun is undone: the save a journal names is finished or undone, and a journal that is no
-// journal is kept. Only a file is a journal; anything else of that name is none of a save's.
-// False when the start must end.
-bool recoverJournals(FileSystem &fs, RecoveryResult &result)
+// begun is undone: the save a journal names is finished or undone (or, looking only, found
+// waiting), and a journal that is no journal is judged by the helper files that stand and,
+// with no save midway, kept. Only a file is a journal; anything else of that name is none of
+// a save's. False when the start must end.
+bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
 {
     for (const QString &journal : {kUndoJournal, kJournal}) {
         const std::optional<Kind> kind = fs.kindOf(journal);
@@ -239,10 +331,15 @@ bool recoverJournals(FileSystem &fs, RecoveryResult &result)
         if (kind != Kind::File)
             continue;
         if (const std::optional<std::vector<Entry>> entries = journalEntries(*bytes)) {
+            if (act == Act::LookOnly) {
+                result.outcome = Recovery::SaveWaits;
+                return false;
+            }
             recoverFromJournal(fs, journal, *entries, result);
             return result.outcome != Recovery::Failed;
         }
-        if (!keepUnreadableJournal(fs, journal, result))
+        if (!noSaveMidway(fs, journal, result) ||
+            (act == Act::Recover && !keepUnreadableJournal(fs, journal, result)))
             return false;
     }
     return true;
@@ -254,26 +351,20 @@ RecoveryResult recoverInterruptedSave()
 {
     FileSystem &fs = fileSystem();
     RecoveryResult result;
-    if (!recoverJournals(fs, result))
+    if (!handleJournals(fs, Act::Recover, result))
         return result;
-    if (const std::optional<QStringList> names = fs.entries(u"."_s))
-        sweep(fs, u"."_s, *names, result.restored);
+    sweepListed(fs, u"."_s, fs.entries(u"."_s), result);
     bool failed = false; // a link that cannot be followed leaves its folder as it is
     for (const QString &directory : linkedDirectories(fs, failed))
-        sweepLinkedDirectory(fs, directory, result.restored);
+        sweepLinkedDirectory(fs, directory, result);
     return result;
 }
 
-std::optional<bool> saveWaits()
+RecoveryResult findInterruptedSave()
 {
-    for (const QString &journal : {kUndoJournal, kJournal}) {
-        const std::optional<Kind> kind = fileSystem().kindOf(journal);
-        if (!kind)
-            return std::nullopt;
-        if (*kind == Kind::File)
-            return true;
-    }
-    return false;
+    RecoveryResult result;
+    handleJournals(fileSystem(), Act::LookOnly, result);
+    return result;
 }
 
 } // namespace store

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // The start-up recovery of saves (saveset.h): a save that a process left unfinished is
@@ -18,7 +17,7 @@ enum class Recovery {
     NothingPending,
     Finished,
     Undone,
-    FilesLost, // undone, but a file of the set is gone: neither in place nor kept as its old file
+    FilesLost,  // undone, but a file of the set is gone: neither in place nor kept as its old file
     Failed,     // neither finished nor undone: the journal stays
     CannotTell, // the file system could not say whether a save waits, or what its journal holds
     // The journal holds no journal (its bytes are damaged) and helper files stand: a save may be
@@ -27,6 +26,8 @@ enum class Recovery {
     // The journal holds no journal and no save is midway, but it could not be kept under
     // another name: nothing is changed.
     JournalNotKept,
+    // Found by looking only (findInterruptedSave): a save waits to be finished or undone.
+    SaveWaits,
 };
 
 // A file of an interrupted save that is gone, and where the records it was to be saved with
@@ -38,12 +39,13 @@ struct LostFile
     friend bool operator==(const LostFile &, const LostFile &) = default;
 };
 
-// A journal that held no journal, its bytes kept under another name, as no save was midway.
-struct KeptJournal
+// A file the start-up check kept under another name, where no sweep removes it and no save
+// writes.
+struct KeptFile
 {
-    QString journal;
+    QString name;
     QString keptAs;
-    friend bool operator==(const KeptJournal &, const KeptJournal &) = default;
+    friend bool operator==(const KeptFile &, const KeptFile &) = default;
 };
 
 struct RecoveryResult
@@ -52,22 +54,31 @@ struct RecoveryResult
     QStringList files;          // the set of the interrupted save
     std::vector<LostFile> lost; // FilesLost
     QStringList restored;       // files that were missing and were put back from their old copy
-    std::vector<KeptJournal> kept{};
-    QString unreadableJournal{}; // JournalUnreadable, JournalNotKept
-    QStringList helpers{};       // JournalUnreadable: the helper files that stand
+    std::vector<KeptFile> keptJournals{}; // journals that held no journal, as no save was midway
+    QString unreadableJournal{};          // JournalUnreadable, JournalNotKept
+    QStringList helpers{};                // JournalUnreadable: the helper files that stand
+    // Helper files that may be the only copy of a missing data file's records, kept under a
+    // backup name; and whether some such file could not be kept (or its folder not looked
+    // through), so that the start must end before a creation makes the folder look whole.
+    std::vector<KeptFile> keptCopies{};
+    bool copiesNotKept = false;
 };
 
 // Finishes (or, when that fails, undoes) a save in the current directory that a process
 // left unfinished, then removes the helper files killed saves left there and beside the
 // targets of linked data files. An old copy whose file is missing is put back, never
-// removed; only files are removed, never a folder or a link of that name. A journal whose
-// bytes are no journal is kept under a free name (kJournal + kUnreadableSuffix, numbered
-// when taken) when no helper file of any save stands beside the data files or their
-// targets, so no save is midway; otherwise nothing is changed.
+// removed; only files are removed, never a folder or a link of that name. While a data file
+// of a folder is missing (or of zero bytes), an old copy there that says not which file it
+// was, and a new file beside it, may be the only copy of its records: each is kept as
+// NAME.BAK (numbered when taken) instead. A journal whose bytes are no journal is kept under a free name (kJournal +
+// kUnreadableSuffix, numbered when taken) when no helper file of any save stands beside the
+// data files or their targets, so no save is midway; otherwise nothing is changed.
 RecoveryResult recoverInterruptedSave();
 
-// Whether a save in the current directory waits to be finished or undone: its journal is
-// there. Nothing when the file system cannot tell. Looks only, for a copy that may not save.
-std::optional<bool> saveWaits();
+// What a copy that may not save finds in the current directory, looking only and judging as
+// recoverInterruptedSave judges: a save that waits (SaveWaits), a journal that is no journal
+// while helper files stand (JournalUnreadable), CannotTell, or NothingPending (a journal that
+// is no journal, with no save midway, is left as it is).
+RecoveryResult findInterruptedSave();
 
 } // namespace store

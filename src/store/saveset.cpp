@@ -40,7 +40,8 @@ SaveResult obstacle(Obstacle why, const QString &file, const QString &inTheWay =
 
 // The file a save replaces and what it is there now: a data file's links are followed to
 // their end; a report's link is replaced itself. Nothing with `refusal` set when the file
-// cannot be replaced.
+// cannot be replaced, or its name, which the journal holds on a line of its own, holds a
+// line break.
 struct Target
 {
     QString name;
@@ -60,6 +61,10 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
         // A name too long for the file system cannot even be looked at; only then is it asked.
         const bool tooLong = fs.nameFits(file.name) == false;
         refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name) : failedStep(file.name);
+        return std::nullopt;
+    }
+    if (target->name.contains(u'\n') || target->name.contains(u'\r')) {
+        refusal = obstacle(Obstacle::NameHasLineBreak, file.name);
         return std::nullopt;
     }
     const bool replaceable = target->kind == Kind::Missing || target->kind == Kind::File ||

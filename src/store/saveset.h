@@ -71,6 +71,9 @@ enum class Obstacle {
     NotAFile,    // the file's name is held by something that is not a file (a folder)
     NameTaken,   // a name the save needs for its journal is held by something no save made
     NameTooLong, // the file system takes no name as long as the file's
+    // The name of the file, or of the file its links end at, holds a line break (LF or CR), and
+    // the journal names each file on a line of its own.
+    NameHasLineBreak,
     SavesBarred, // this copy may save nothing in its data folder (savesBarred() says why)
 };
 
@@ -88,8 +91,8 @@ struct SaveResult
 // Saves the files in the given order. The journal lives in the directory of the first
 // file (the start-up check looks in the current directory). Before anything is written the
 // set is refused when a file may not be written, when its name is held by a folder or is too
-// long for the file system, or when saves are barred; helper names held by anything else are
-// passed over for free ones.
+// long for the file system, when the name it is saved at holds a line break, or when saves are
+// barred; helper names held by anything else are passed over for free ones.
 SaveResult saveSet(const std::vector<FileContent> &files);
 
 // The first of NAME.BAK, NAME.BAK2, NAME.BAK3, ... that nothing holds, for a copy kept

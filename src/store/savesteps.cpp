@@ -99,8 +99,11 @@ Set setOf(const std::vector<Entry> &entries, const QString &journalDirectory)
 QByteArray journalBytes(const std::vector<Entry> &entries)
 {
     QByteArray bytes = kJournalWithNumbers + '\n';
-    for (const Entry &entry : entries)
+    for (const Entry &entry : entries) {
+        // Each name on a line of its own: saveSet refuses a name with a line break before it writes.
+        Q_ASSERT(!entry.name.contains(u'\n') && !entry.name.contains(u'\r'));
         bytes += (entry.existed ? "1 " : "0 ") + QByteArray::number(entry.number) + ' ' + entry.name.toUtf8() + '\n';
+    }
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -133,8 +134,8 @@ TEST(Recovery, AnUnreadableJournalIsKeptWhenNoSaveIsMidwayElseItsHelperFilesAreN
                                u"halvvägs. Det kan varken göras klart eller ångras, och ingenting har ändrats. En fil "
                                u"som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter "
                                u"vemtor-ny är en datafil som skulle sparas. Byt namn på de filer du vill behålla till "
-                               u"datafilernas namn, och flytta sedan %1 och de andra filerna ur mappen. VEMTOR "
-                               u"avslutas."_s;
+                               u"datafilernas namn, och flytta de andra ur mappen. Flytta %1 ur mappen sist, för så "
+                               u"länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s;
     const QString kept = u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart "
                          u"eller ångras. Filen har sparats som %2."_s;
     const struct
@@ -241,6 +242,157 @@ TEST(Recovery, AnUnreadableJournalIsKeptWhereverTheStartFailsOrStops)
         EXPECT_EQ(directoryBytes(), expected);
         EXPECT_EQ(recorder().messages, keptBefore ? std::vector<RecordedMessage>{} : std::vector{kept});
     });
+}
+
+const QString kHelperKinds = u"En fil som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter "
+                             u"vemtor-ny är en datafil som skulle sparas."_s;
+
+// The numbered helper files in a folder.
+QStringList numberedHelpers(const QString &folder)
+{
+    static const QRegularExpression numbered(u"^vemtor-(ny|gammal)-[0-9]+$"_s);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(numbered);
+}
+
+// Helper files left with no journal (one moved out by hand, or an earlier version's save) say
+// not which file they were. While a data file of their folder is missing, an old copy may be
+// the only copy of its records, and a new file beside it of what was to be saved: each is kept
+// under a backup name, named, and the creation goes on; the next start leaves it. A new file
+// with no old copy beside it is of a save that never reached its commit point, and is removed,
+// as every helper file is when every data file is there.
+TEST(Recovery, HelperFilesThatMayBeTheOnlyCopyAreKeptWhileADataFileIsMissing)
+{
+    const QByteArray newStrokes = "0\r\n\"new strokes\"\r\n";
+    const QString several = u"En datafil saknas, så filer som ett sparande lämnade kvar kan vara de enda kopiorna av "
+                            u"dess poster. "_s;
+    const QString one = u"En datafil saknas, så en fil som ett sparande lämnade kvar kan vara den enda kopian av dess "
+                        u"poster. "_s;
+    const struct
+    {
+        const char *name;
+        QString folder; // of the helper files
+        std::function<void()> arrange;
+        std::map<QString, QByteArray> kept;             // in the folder
+        std::function<QString(const QString &at)> told; // at: the folder's path as the message writes it
+        bool goesOn;                                    // else the missing set is made
+    } cases[] = {
+        {"the round file moved aside, a new file beside it", {},
+         [&] {
+             ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+             writeFile(u"vemtor-ny-1"_s, newStrokes);
+         },
+         {{u"vemtor-gammal-0.BAK"_s, fileBytes(ekbackenRoundLines())}, {u"vemtor-ny-1.BAK"_s, newStrokes}},
+         [&](const QString &) {
+             return several + u"Filen vemtor-gammal-0 har sparats som vemtor-gammal-0.BAK. Filen vemtor-ny-1 har "
+                              u"sparats som vemtor-ny-1.BAK. "_s + kHelperKinds;
+         },
+         false},
+        {"the course file moved aside, its backup name taken", {},
+         [] {
+             ASSERT_TRUE(QFile::rename(u"VEMTORBF"_s, u"vemtor-gammal-3"_s));
+             writeFile(u"vemtor-gammal-3.BAK"_s, "taken");
+         },
+         {{u"vemtor-gammal-3.BAK2"_s, fileBytes(ekbackenCourseLines())}, {u"vemtor-gammal-3.BAK"_s, "taken"}},
+         [&](const QString &) {
+             return one + u"Filen vemtor-gammal-3 har sparats som vemtor-gammal-3.BAK2. "_s + kHelperKinds;
+         },
+         false},
+        {"a linked data file's target moved aside", u"Y"_s,
+         [] {
+             ASSERT_TRUE(QDir().mkdir(u"Y"_s));
+             ASSERT_TRUE(QFile::rename(u"VERUNDAK"_s, u"Y/vemtor-gammal-2"_s));
+             ASSERT_TRUE(QFile::link(u"Y/VERUNDAK"_s, u"VERUNDAK"_s));
+         },
+         {{u"vemtor-gammal-2.BAK"_s, fileBytes(ekbackenExtendedLines())}},
+         [&](const QString &at) {
+             return one + u"Filen %1vemtor-gammal-2 har sparats som %1vemtor-gammal-2.BAK. "_s.arg(at) + kHelperKinds;
+         },
+         false},
+        {"the stroke file of zero bytes, as good as missing", {},
+         [] {
+             ASSERT_TRUE(QFile::rename(u"VERUNDAH"_s, u"vemtor-gammal-1"_s));
+             writeFile(u"VERUNDAH"_s, "");
+         },
+         {{u"vemtor-gammal-1.BAK"_s, fileBytes(ekbackenStrokeLines())}},
+         [&](const QString &) {
+             return one + u"Filen vemtor-gammal-1 har sparats som vemtor-gammal-1.BAK. "_s + kHelperKinds;
+         },
+         false},
+        {"a new file alone, the extended file missing", {},
+         [] {
+             ASSERT_TRUE(QFile::remove(u"VERUNDAK"_s));
+             writeFile(u"vemtor-ny-0"_s, "never committed");
+         },
+         {}, nullptr, false},
+        {"every data file there", {},
+         [&] {
+             writeFile(u"vemtor-gammal-0"_s, "an old copy");
+             writeFile(u"vemtor-ny-1"_s, newStrokes);
+         },
+         {}, nullptr, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        ASSERT_NO_FATAL_FAILURE(c.arrange());
+        const QString folder = c.folder.isEmpty() ? u"."_s : c.folder;
+        const QString at = c.folder.isEmpty() ? QString() : QDir::current().absoluteFilePath(c.folder) + u'/';
+
+        EXPECT_EQ(platform::startupCheck(), c.goesOn);
+        const std::size_t creation = c.told ? 1 : 0; // its messages follow the one of the kept files
+        ASSERT_EQ(recorder().messages.size() > creation, !c.goesOn);
+        if (c.told) {
+            EXPECT_EQ(recorder().messages.front(), (RecordedMessage{c.told(at), u"Information"_s, 0}));
+        }
+        if (!c.goesOn) {
+            EXPECT_TRUE(recorder().messages[creation].text.startsWith(u"Du saknar en fil som heter"_s));
+        }
+        for (int start = 0; start < 2; ++start) {
+            for (const auto &[name, bytes] : c.kept)
+                EXPECT_EQ(readFile(QDir(folder).filePath(name)), bytes) << name.toStdString();
+            EXPECT_EQ(numberedHelpers(folder), QStringList());
+            recorder().clear();
+            EXPECT_TRUE(platform::startupCheck()); // the next start leaves the kept files
+            EXPECT_TRUE(recorder().messages.empty());
+        }
+    }
+}
+
+// Wherever the start fails or stops, the old copy of the missing round file is never lost: it
+// stands under its own name or under the backup name, and the starts after keep it. A start
+// that could not keep it says so and ends, so no creation makes the folder look whole.
+TEST(Recovery, AHelperFileThatMayBeTheOnlyCopyOutlivesAStartThatFailsOrStopsAnywhere)
+{
+    const QByteArray rounds = fileBytes(ekbackenRoundLines());
+    const RecordedMessage notKept{
+        u"En datafil saknas, så filer som ett sparande lämnade kvar kan vara de enda kopiorna av dess poster. "_s +
+            kHelperKinds +
+            u" Det gick inte att leta upp alla sådana filer och spara dem under andra namn. Flytta filerna som heter "
+            u"vemtor-gammal eller vemtor-ny ur mappen och starta VEMTOR igen. VEMTOR avslutas."_s,
+        u"FELMEDDELANDE"_s, 48};
+    walkEveryStep(
+        [] {
+            writeEkbacken();
+            ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+        },
+        [] { platform::startupCheck(); },
+        [&](const WalkStep &walk, bool died) {
+            const DirectoryBytes files = directoryBytes();
+            const auto holds = [&files, &rounds](const QString &name) {
+                return files.contains(name) && files.at(name) == rounds;
+            };
+            EXPECT_TRUE(holds(u"vemtor-gammal-0"_s) || holds(u"vemtor-gammal-0.BAK"_s));
+            if (!died && walk.action == u"rename vemtor-gammal-0 vemtor-gammal-0.BAK"_s) {
+                EXPECT_EQ(recorder().messages, std::vector{notKept});
+            }
+
+            platform::startupCheck();
+            platform::startupCheck();
+            EXPECT_EQ(readFile(u"vemtor-gammal-0.BAK"_s), rounds);
+            EXPECT_FALSE(fileExists(u"vemtor-gammal-0"_s));
+        });
 }
 
 } // namespace

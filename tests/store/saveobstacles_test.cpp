@@ -73,6 +73,31 @@ TEST(SaveObstacles, AFolderInAFilesPlaceRefusesTheSetBeforeAnythingIsWritten)
     }
 }
 
+// A save's journal names each file on a line of its own, so a data file whose target's name
+// holds a line break could not be named there: the whole set is refused before anything is
+// written, and says why.
+TEST(SaveObstacles, ALineBreakInATargetsNameRefusesTheSetBeforeAnythingIsWritten)
+{
+    const QString targets[] = {u"elsewhere/rundor\nny"_s, u"else\rwhere/VERUNDAH"_s};
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        ASSERT_TRUE(QFile::rename(u"VERUNDAH"_s, target));
+        ASSERT_TRUE(QFile::link(target, u"VERUNDAH"_s));
+        const DirectoryBytes before = directoryBytes();
+        FaultyFileSystem fs;
+        EXPECT_FALSE(platform::reportSave(store::saveSet(roundsAndReport())));
+        EXPECT_TRUE(std::ranges::none_of(fs.log, changesTheDisk));
+        EXPECT_EQ(directoryBytes(), before);
+        EXPECT_EQ(recorder().messageTexts(),
+                  QStringList{kRefused.arg(u"VERUNDAH"_s, u"namnet på filen, eller på filen den länkar till, har en "
+                                                          u"radbrytning"_s)});
+    }
+}
+
 // Helper names that something else holds (a folder, a link to a file elsewhere, a named
 // pipe) are passed over, never written through, moved or removed, also by the next start;
 // and saves go on.

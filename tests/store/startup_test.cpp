@@ -224,6 +224,11 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
     const QStringList set{u"VERUNDAR.BAK2"_s, u"VERUNDAH.BAK"_s, u"VERUNDAR"_s, u"VERUNDAH"_s, u"VERUNDAK"_s};
     const RecordedMessage cannotTell = errorMessage(
         u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s);
+    const RecordedMessage helpersNotLookedFor = errorMessage(
+        u"En datafil saknas, så filer som ett sparande lämnade kvar kan vara de enda kopiorna av dess poster. En fil "
+        u"som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter vemtor-ny är en datafil som "
+        u"skulle sparas. Det gick inte att leta upp alla sådana filer och spara dem under andra namn. Flytta filerna "
+        u"som heter vemtor-gammal eller vemtor-ny ur mappen och starta VEMTOR igen. VEMTOR avslutas."_s);
     walkEveryStep(prepare, [] { platform::startupCheck(); },
                   [&](const WalkStep &walk, bool died) {
                       const int done = doneStep(walk.actions);
@@ -231,23 +236,28 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
                       ASSERT_GT(commit, 0);
                       ASSERT_GT(done, commit);
                       // Before the creation's save: the look for an interrupted save, whose
-                      // failure ends the program, the sweep, whose failure leaves a stray, and
-                      // the reading of the files to keep, whose failure ends it too.
+                      // failure ends the program, the sweep, whose failure leaves a stray but,
+                      // as a data file is missing, ends it when the folder cannot be looked
+                      // through, and the reading of the files to keep, whose failure ends it too.
                       const int saveStart = stepOf(walk.actions, u"kind VERUNDAR.BAK2"_s);
                       ASSERT_GT(saveStart, 0);
                       const bool before = walk.step < saveStart;
                       const bool lookedForAJournal =
                           before &&
                           QRegularExpression(u"^kind vemtor-(sparar|angrar)$"_s).match(walk.action).hasMatch();
+                      const bool listedTheFolder = before && walk.action == u"list ."_s;
                       const bool readAFileToKeep = before && walk.action.startsWith(u"read "_s);
                       const bool madeBeforeTheFault =
-                          walk.step > done || (before && !lookedForAJournal && !readAFileToKeep && !died);
+                          walk.step > done ||
+                          (before && !lookedForAJournal && !listedTheFolder && !readAFileToKeep && !died);
                       const QString failed = fileOfStep(walk.action, set);
                       std::vector<RecordedMessage> told{roundFirst(u"VERUNDAK"_s)};
                       if (died)
                           told = before ? std::vector<RecordedMessage>{} : told;
                       else if (lookedForAJournal)
                           told = {cannotTell};
+                      else if (listedTheFolder)
+                          told = {helpersNotLookedFor};
                       else if (readAFileToKeep)
                           told = {errorMessage(u"Filen %1 finns men går inte att läsa. Ingenting har ändrats."_s.arg(
                               walk.action.mid(5)))};
@@ -395,6 +405,64 @@ TEST(Startup, ACopyWithoutItsLockLeavesAWaitingSaveAndEnds)
             for (const store::FileContent &file : newRounds)
                 expected[file.name] = file.bytes;
         EXPECT_EQ(after, expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A journal whose bytes are no journal, found by a copy without its lock, is judged as the copy
+// that holds the lock judges it, looking only: with no helper file standing no save is midway,
+// and the copy shows the files, leaving the journal; with helper files standing it names them
+// and ends, as the copy with the lock does after it. Nothing is changed.
+TEST(Startup, ACopyWithoutItsLockJudgesAnUnreadableJournalAsACopyWithTheLock)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray journal;
+        bool helpers;
+        RecordedMessage told;
+    } cases[] = {
+        {"no helper file", "not a journal\n", false,
+         {u"Ingenting kan sparas i den här mappen: låsfilen vemtor-igang kunde inte skapas där, kanske för att "
+          u"disken är full. Filerna kan visas, men inte ändras."_s,
+          u"INFORMATION"_s, 48}},
+        {"helper files standing", "3\n1 0 VERUN", true,
+         errorMessage(u"Filen vemtor-sparar går inte att läsa, och filerna vemtor-gammal-0 och vemtor-ny-1 finns kvar, "
+                      u"så ett sparande kan ha avbrutits halvvägs. Det kan varken göras klart eller ångras, och "
+                      u"ingenting har ändrats. En fil som heter vemtor-gammal är en datafil från före sparandet, och "
+                      u"en fil som heter vemtor-ny är en datafil som skulle sparas. Byt namn på de filer du vill "
+                      u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta vemtor-sparar ur mappen "
+                      u"sist, för så länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        if (c.helpers) {
+            ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+            writeFile(u"vemtor-ny-1"_s, "0\r\n\"new strokes\"\r\n");
+        }
+        writeFile(u"vemtor-sparar"_s, c.journal);
+        const DirectoryBytes before = directoryBytes();
+
+        store::FolderLock withoutLock(u"no such folder"_s);
+        EXPECT_EQ(platform::holdDataFolder(withoutLock), !c.helpers);
+        EXPECT_TRUE(c.helpers || platform::startupCheck());
+        EXPECT_EQ(recorder().messages, std::vector{c.told});
+        EXPECT_EQ(directoryBytes(), before);
+
+        recorder().clear();
+        store::barSaves(store::SavesBarred::No);
+        store::FolderLock lock;
+        ASSERT_TRUE(platform::holdDataFolder(lock));
+        EXPECT_EQ(platform::startupCheck(), !c.helpers);
+        if (c.helpers) {
+            EXPECT_EQ(recorder().messages, std::vector{c.told});
+        }
     }
 }
 
