@@ -2,6 +2,7 @@
 #include "benchdir.h"
 #include "controls.h"
 #include "maxdata.h"
+#include "steps.h"
 
 #include "analysis/VE_ANALY.h"
 
@@ -32,8 +33,7 @@ void BM_AnalysisOfAllRounds(benchmark::State &state)
     if (to->count() != 2001 || window->findChild<QLabel *>(QStringLiteral("tot_rund"))->text() != u"2001" ||
         !dir.recorder().messages.empty())
         std::abort();
-    for (auto _ : state)
-        analyse->click();
+    timeSteps(state, [analyse] { analyse->click(); });
     window->unload();
 }
 BENCHMARK(BM_AnalysisOfAllRounds)->Unit(benchmark::kMillisecond);

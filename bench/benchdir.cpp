@@ -1,5 +1,7 @@
 #include "benchdir.h"
 
+#include "kit/settle.h"
+
 #include <QDir>
 
 #include <cstdlib>
@@ -12,5 +14,6 @@ BenchDir::BenchDir() : m_previous(QDir::currentPath())
 
 BenchDir::~BenchDir()
 {
+    settle();
     QDir::setCurrent(m_previous);
 }

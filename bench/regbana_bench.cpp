@@ -3,9 +3,8 @@
 #include "controls.h"
 #include "maxdata.h"
 
+#include "kit/settle.h"
 #include "registration/REGBANA.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +19,14 @@ public:
 
     REGBANA *open() { return m_instance.show(); }
 
-    // Closes the window and lets Qt delete it, so every showing starts from a fresh one.
+    // The user closes the window once it is shown, and the program deletes it: every
+    // showing starts from a fresh one.
     void close()
     {
+        settle();
         if (REGBANA *form = m_instance.form())
             form->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
 
     // From the name step to the hole step of course 0, its metres on hole 1 set.
@@ -36,6 +37,7 @@ public:
         clickButton(form, "Option1");
         clickButton(form, "RB_NAMNKLAR");
         setScrollBar(form, "HScroll2", metres);
+        settle();
     }
 
     void save() { clickButton(m_instance.form(), "RB_KLAR"); }

@@ -2,6 +2,7 @@
 #include "benchdir.h"
 #include "controls.h"
 #include "maxdata.h"
+#include "steps.h"
 
 #include "maintenance/SKAPAFIL.h"
 #include "maintenance/report.h"
@@ -47,8 +48,7 @@ private:
 void BM_ReportOver2001Rounds(benchmark::State &state)
 {
     OpenReportWindow window;
-    for (auto _ : state)
-        window.clickCourse();
+    timeSteps(state, [&window] { window.clickCourse(); });
 }
 BENCHMARK(BM_ReportOver2001Rounds)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,9 @@
 #include "controls.h"
 #include "maxdata.h"
 
+#include "kit/settle.h"
 #include "maintenance/TABORT.h"
 #include "store/format.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +43,7 @@ public:
         TABORT *form = m_instance.show();
         clickButton(form, "Option1");
         setScrollBar(form, "VScroll1", 1);
+        settle();
     }
 
     void pressDelete() { clickButton(m_instance.form(), "Command2"); }
@@ -53,7 +53,7 @@ public:
     {
         if (m_instance.isOpen() || !m_dir.recorder().messages.empty())
             std::abort(); // the deletion closes the window and says nothing
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         for (const auto &[name, bytes] : m_stored)
             restore(name, bytes);
     }

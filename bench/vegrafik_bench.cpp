@@ -3,6 +3,7 @@
 #include "benchdir.h"
 #include "controls.h"
 #include "maxdata.h"
+#include "steps.h"
 
 #include "analysis/VEGRAFIK.h"
 
@@ -60,16 +61,14 @@ private:
 void BM_GraphicVisa(benchmark::State &state)
 {
     DrawnGraphs graphs;
-    for (auto _ : state)
-        graphs.pressVisa();
+    timeSteps(state, [&graphs] { graphs.pressVisa(); });
 }
 BENCHMARK(BM_GraphicVisa)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicRepaint(benchmark::State &state)
 {
     DrawnGraphs graphs;
-    for (auto _ : state)
-        graphs.repaint();
+    timeSteps(state, [&graphs] { graphs.repaint(); });
 }
 BENCHMARK(BM_GraphicRepaint)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "benchdir.h"
 #include "controls.h"
 #include "maxdata.h"
+#include "steps.h"
 
 #include "analysis/VEHCPGRA.h"
 
@@ -28,8 +29,7 @@ void BM_HandicapGraphVisa(benchmark::State &state)
     visa->click();
     if (!dir.recorder().messages.empty() || window->displayList().ops().size() < 25 * 12)
         std::abort();
-    for (auto _ : state)
-        visa->click();
+    timeSteps(state, [visa] { visa->click(); });
     window->unload();
 }
 BENCHMARK(BM_HandicapGraphVisa)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "benchdir.h"
 #include "controls.h"
 #include "maxdata.h"
+#include "steps.h"
 
 #include "scorecard/VISKORT.h"
 
@@ -45,16 +46,14 @@ private:
 void BM_ScorecardCourseClick(benchmark::State &state)
 {
     OpenScorecard card;
-    for (auto _ : state)
-        card.clickCourse();
+    timeSteps(state, [&card] { card.clickCourse(); });
 }
 BENCHMARK(BM_ScorecardCourseClick)->Unit(benchmark::kMillisecond);
 
 void BM_ScorecardDateClick(benchmark::State &state)
 {
     OpenScorecard card;
-    for (auto _ : state)
-        card.clickLastDate();
+    timeSteps(state, [&card] { card.clickLastDate(); });
 }
 BENCHMARK(BM_ScorecardDateClick)->Unit(benchmark::kMillisecond);
 

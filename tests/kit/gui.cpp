@@ -220,9 +220,3 @@ QStringList listItems(QWidget *window, const QString &listName)
     }
     return items;
 }
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/fatal.h"
+#include "kit/settle.h"
 
 #include <QString>
 #include <QWidget>
@@ -71,5 +72,3 @@ QStringList tabCycle(QWidget *window);
 // Clicks the list entry at row (a click on the chosen entry repeats its handler).
 void clickListRow(QWidget *window, const QString &listName, int row);
 QStringList listItems(QWidget *window, const QString &listName);
-// Lets closings and deferred deletions happen.
-void settle();
