@@ -353,8 +353,9 @@ bool recoverSave()
     }
     switch (recovery.outcome) {
     case store::Recovery::NothingPending:
-        if (!recovery.restored.isEmpty() || !recovery.keptJournals.empty() || !recovery.keptCopies.empty())
-            message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
+        // Files put back or kept under other names are told; a start with nothing to tell is quiet.
+        if (const QString told = recoveryText(recovery); !told.isEmpty())
+            message(told, u"Information"_s, kStyleOkOnly);
         return true;
     case store::Recovery::Finished:
         message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
