@@ -73,18 +73,27 @@ double numericValue(QStringView text)
 
 std::optional<QString> plainNumberText(QStringView text)
 {
+    // The spelling's significant digits: from its first digit that is not 0 to its last.
+    int counted = 0;
+    int significant = 0;
     bool digit = false;
     bool point = false;
     for (qsizetype i = text.startsWith(u'-') ? 1 : 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9')
+        if (c >= u'0' && c <= u'9') {
             digit = true;
-        else if (c == u'.' && !point)
+            if (counted > 0 || c != u'0')
+                ++counted;
+            if (c != u'0')
+                significant = counted;
+        } else if (c == u'.' && !point) {
             point = true;
-        else
+        } else {
             return std::nullopt;
+        }
     }
-    if (!digit)
+    // More digits than a number text holds: its text would read as another number.
+    if (!digit || significant > 15)
         return std::nullopt;
     const double value = numericValue(text);
     QString plain = numberText(value);

@@ -156,16 +156,18 @@ TEST(RoundSave, MovesEachRoundWithAllItsStrokes)
 }
 
 // A stored round's bare stroke in another spelling of a number is written as the digits of
-// its value; a quoted one and a bare one that is no number stay as they stood.
+// its value; a quoted one, a bare one that is no number and one of more significant digits
+// than a number text holds stay as they stood.
 TEST(RoundSave, WritesAStoredBareStrokeAsTheDigitsOfItsNumber)
 {
     writeRoundFiles({kMay});
-    const QByteArray stored = readFile(u"VERUNDAH"_s);
-    writeFile(u"VERUNDAH"_s,
-              withLineReplaced(withLineReplaced(withLineReplaced(stored, 1, "007"), 2, "\"007\""), 3, "5a"));
+    const auto spelled = [](QByteArray strokes, const char *first) {
+        strokes = withLineReplaced(withLineReplaced(strokes, 1, first), 2, "\"007\"");
+        return withLineReplaced(withLineReplaced(strokes, 3, "5a"), 4, "99999999999999999999");
+    };
+    writeFile(u"VERUNDAH"_s, spelled(readFile(u"VERUNDAH"_s), "007"));
     RoundFiles expected = expectedFiles({kMay, kJune});
-    expected.strokes =
-        withLineReplaced(withLineReplaced(withLineReplaced(expected.strokes, 1, "7"), 2, "\"007\""), 3, "5a");
+    expected.strokes = spelled(expected.strokes, "7");
 
     ASSERT_EQ(save({u"2004"_s, u"06"_s, u"01"_s, u"B"_s, 9, 4}), SaveOutcome::Saved);
     EXPECT_EQ(filesOnDisk(), expected);

@@ -161,6 +161,9 @@ TEST(Items, EveryHeldCellIsWrittenBackAsTheSameItem)
         {"a bare number with leading zeros", "007", "7"},
         {"a bare number with a point", "5.0", "5"},
         {"a bare minus zero", "-0", "0"},
+        // More digits than a number text holds: its digits would read as another number.
+        {"a bare number of 20 digits", "99999999999999999999", "99999999999999999999"},
+        {"a bare number of 21 significant digits", "1.00000000000000000001", "1.00000000000000000001"},
         {"a quoted number with leading zeros", "\"007\"", "\"007\""},
         {"a bare cell holding a quote", "4\"x", "4\"x"},
         {"a text without its closing quote", "\"no closing quote", "\"no closing quote\""},

@@ -117,6 +117,15 @@ TEST(PlainNumberText, SpellsAWholeTextNumberPlainlyAndNothingElse)
         {u"\u00A05"_s, std::nullopt},
         {u"12345678901234567890"_s, std::nullopt},
         {u"0.1234567890123456789"_s, std::nullopt},
+        // More than 15 significant digits keeps its spelling, even where the nearest double's
+        // text would read back as that double.
+        {u"99999999999999999999"_s, std::nullopt},
+        {u"1.00000000000000000001"_s, std::nullopt},
+        {u"9.99999999999999999"_s, std::nullopt},
+        {u"1234567890123456"_s, std::nullopt},
+        {u"100000000000000000000"_s, u"100000000000000000000"_s},
+        {u"000000000000000000007.000000000000000000"_s, u"7"_s},
+        {u"0.00000000000000000000123"_s, u"0.00000000000000000000123"_s},
         {QString(400, u'9'), std::nullopt},
     };
     for (const auto &c : cases) {
