@@ -83,9 +83,13 @@ QString obstacleText(const store::SaveResult &result)
         return u"VEMTOR behöver namnet %1 när det sparar, och det finns %2 med det namnet. Flytta den eller byt "
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
     case store::Obstacle::NameTooLong:
-        return u"namnet är för långt"_s;
+        return result.inTheWay.isEmpty() ? u"namnet är för långt"_s : u"namnet på filen den länkar till är för långt"_s;
     case store::Obstacle::NameHasLineBreak:
         return u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s;
+    case store::Obstacle::LinkLoop:
+        return u"den är en länk i en cirkel av länkar, som aldrig leder fram till en fil"_s;
+    case store::Obstacle::LinkLeadsNowhere:
+        return u"den länkar till %1, och mappen som den filen ska ligga i finns inte"_s.arg(result.inTheWay);
     case store::Obstacle::SavesBarred:
         return u"ingenting kan sparas i den här mappen: %1"_s.arg(barredText(store::savesBarred()));
     }
@@ -123,6 +127,15 @@ QString cannotTellText()
     return u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s;
 }
 
+// What a start that ends with a journal it could not act on left as it was: everything, or,
+// when it kept an earlier journal under another name (told before), everything else.
+QString unchangedText(const store::RecoveryResult &result)
+{
+    if (result.keptJournals.empty())
+        return u"ingenting har ändrats"_s;
+    return u"filen %1 och datafilerna har inte ändrats"_s.arg(result.unreadableJournal);
+}
+
 QString outcomeText(const store::RecoveryResult &result)
 {
     const QString names = namesText(result.files);
@@ -144,16 +157,16 @@ QString outcomeText(const store::RecoveryResult &result)
     case store::Recovery::JournalUnreadable:
         // The journal is moved out last: while it is there no start removes a helper file.
         return u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan "
-               u"varken göras klart eller ångras, och ingenting har ändrats. %3 Byt namn på de filer du vill "
+               u"varken göras klart eller ångras, och %3. %4 Byt namn på de filer du vill "
                u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta %1 ur mappen sist, för så "
                u"länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s.arg(
                    result.unreadableJournal,
                    (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) + namesText(result.helpers),
-                   helperKindsText());
+                   unchangedText(result), helperKindsText());
     case store::Recovery::JournalNotKept:
         return u"Filen %1 går inte att läsa och kunde inte sparas under ett annat namn. Inget sparande var "
-               u"halvvägs, och ingenting har ändrats. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(
-                   result.unreadableJournal);
+               u"halvvägs, och %2. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(result.unreadableJournal,
+                                                                                        unchangedText(result));
     case store::Recovery::SaveWaits:
         break; // told by the copy that may not save, with its reason
     }
@@ -182,6 +195,9 @@ QStringList keptCopiesText(const store::RecoveryResult &result)
                      u"poster."_s;
     for (const store::KeptFile &kept : result.keptCopies)
         sentences << u"Filen %1 har sparats som %2."_s.arg(kept.name, kept.keptAs);
+    if (!result.unkeptCopies.isEmpty())
+        sentences << u"%1 %2 kunde inte sparas under ett annat namn och ligger kvar som förut."_s.arg(
+            result.unkeptCopies.size() == 1 ? u"Filen"_s : u"Filerna"_s, namesText(result.unkeptCopies));
     sentences << helperKindsText();
     if (result.copiesNotKept)
         sentences << u"Det gick inte att leta upp alla sådana filer och spara dem under andra namn. Flytta filerna som "
@@ -395,7 +411,10 @@ bool startupCheck()
     message(firstMessage(finding.missing), u"INFORMATION     (fil saknas)"_s, kStyleExclamation);
     const store::Creation creation = store::createMissingSet(finding);
     if (creation.saved.onDisk == store::SetOnDisk::Old) {
-        errorMessage(u"Filen %1 kunde inte skapas."_s.arg(creation.saved.file));
+        const QString why = creation.saved.obstacle == store::Obstacle::None
+                                ? QString()
+                                : u", eftersom "_s + obstacleText(creation.saved);
+        errorMessage(u"Filen %1 kunde inte skapas%2."_s.arg(creation.saved.file, why));
         return false;
     }
     if (!reportSave(creation.saved))

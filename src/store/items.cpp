@@ -163,6 +163,14 @@ std::optional<int> sistaIndexOf(const Held &item)
     return int(negative ? -value : value);
 }
 
+bool holdsRecords(const QByteArray &bytes)
+{
+    ItemReader reader(bytes);
+    const std::optional<Held> first = reader.nextHeld();
+    const std::optional<int> last = first ? sistaIndexOf(*first) : std::nullopt;
+    return !bytes.isEmpty() && !(last && *last == -1 && reader.atEnd());
+}
+
 namespace {
 
 // Writes the text's bytes to out, which has room for text.size() bytes, and returns their

@@ -68,6 +68,10 @@ bool readableWhole(QByteArrayView bytes);
 // Nothing when the item is not a whole number.
 std::optional<int> sistaIndexOf(const Held &item);
 
+// Whether a file's bytes are worth keeping: anything but no bytes at all or the single line of
+// an empty data file (line 1 counting no record).
+bool holdsRecords(const QByteArray &bytes);
+
 // Builds the bytes of a whole file, item by item.
 class ItemWriter
 {

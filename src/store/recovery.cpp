@@ -2,6 +2,7 @@
 
 #include "store/folderlock.h"
 #include "store/format.h"
+#include "store/items.h"
 #include "store/saveset.h"
 #include "store/savesteps.h"
 
@@ -122,8 +123,30 @@ bool isHelperName(const QString &name)
     return isNumberedHelper(name) || ((endsIn(kNewSuffix) || endsIn(kOldSuffix)) && name != kJournal + kNewSuffix);
 }
 
-// The helper files of saves that stand beside the data files or their targets, files only;
-// nothing when the file system cannot tell.
+// The helper files of saves that stand in a directory, files only, by their paths; nothing
+// when the file system cannot tell.
+std::optional<QStringList> helpersIn(FileSystem &fs, const QString &directory)
+{
+    std::optional<QStringList> names = fs.entries(directory);
+    if (!names)
+        return std::nullopt;
+    names->sort();
+    QStringList helpers;
+    for (const QString &name : std::as_const(*names)) {
+        if (!isHelperName(name))
+            continue;
+        const QString path = inDirectory(directory, name);
+        const std::optional<Kind> kind = fs.kindOf(path);
+        if (!kind)
+            return std::nullopt;
+        if (*kind == Kind::File)
+            helpers << path;
+    }
+    return helpers;
+}
+
+// The helper files of saves that stand beside the data files or their targets; nothing when
+// the file system cannot tell.
 std::optional<QStringList> standingHelpers(FileSystem &fs)
 {
     bool failed = false;
@@ -132,22 +155,55 @@ std::optional<QStringList> standingHelpers(FileSystem &fs)
         return std::nullopt;
     QStringList helpers;
     for (const QString &directory : directories) {
-        std::optional<QStringList> names = fs.entries(directory);
-        if (!names)
+        const std::optional<QStringList> here = helpersIn(fs, directory);
+        if (!here)
             return std::nullopt;
-        names->sort();
-        for (const QString &name : std::as_const(*names)) {
-            if (!isHelperName(name))
-                continue;
-            const QString path = inDirectory(directory, name);
-            const std::optional<Kind> kind = fs.kindOf(path);
-            if (!kind)
-                return std::nullopt;
-            if (*kind == Kind::File)
-                helpers << path;
-        }
+        helpers << *here;
     }
     return helpers;
+}
+
+// A name as an absolute path, so that two spellings of one file are one.
+QString absolutePathOf(const QString &name)
+{
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
+
+// A journal that cannot prove itself whole (an earlier version's, or one cut short or
+// damaged) is taken for its save's only when it names data files of this folder, or the files
+// their links end at, every helper file that stands beside them is one it names, and each file
+// of it that was there before the save still has its new or its old file (a save's journal is
+// removed before them): a journal cut at a line end lacks entries whose helper files still
+// stand, and bytes that merely parse name no data file, or no helper file that stands.
+// Nothing when the file system cannot tell.
+std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entries)
+{
+    QStringList dataFiles;
+    for (const DataFile file : kAllFiles) {
+        const std::optional<LinkEnd> end = linkEnd(fs, fileName(file));
+        if (!end)
+            return std::nullopt;
+        dataFiles << absolutePathOf(fileName(file)) << absolutePathOf(end->name);
+    }
+    QStringList named;
+    for (const Entry &entry : entries) {
+        if (!dataFiles.contains(absolutePathOf(entry.name)))
+            return false;
+        named << absolutePathOf(entry.newName) << absolutePathOf(entry.oldName);
+    }
+    QStringList standing;
+    for (const QString &directory : setOf(entries, u"."_s).directories) {
+        const std::optional<QStringList> helpers = helpersIn(fs, directory);
+        if (!helpers)
+            return std::nullopt;
+        for (const QString &helper : *helpers)
+            standing << absolutePathOf(helper);
+    }
+    const auto hasAHelper = [&standing](const Entry &entry) {
+        return standing.contains(absolutePathOf(entry.newName)) || standing.contains(absolutePathOf(entry.oldName));
+    };
+    return std::ranges::all_of(standing, [&named](const QString &helper) { return named.contains(helper); }) &&
+           std::ranges::all_of(entries, [&](const Entry &entry) { return !entry.existed || hasAHelper(entry); });
 }
 
 // The first of STEM, STEM2, STEM3, ... that nothing holds; nothing when the file system
@@ -193,11 +249,17 @@ bool keepUnreadableJournal(FileSystem &fs, const QString &journal, RecoveryResul
     return true;
 }
 
-// Whether a data file whose records a helper file in `directory` may hold is missing, or of
-// zero bytes (the start-up check makes such a file anew), or the file system cannot tell: the
-// current folder's data files that are there or end there, and the folder's own when it is
-// another folder that holds any.
-bool lacksADataFile(FileSystem &fs, const QString &directory, const QStringList &names)
+// The data files whose records a helper file in `directory` may hold: the current folder's
+// data files that are there or end there, and the folder's own when it is another folder that
+// holds any. Whether one is missing, or of zero bytes (the start-up check makes such a file
+// anew), or the file system cannot tell; and the bytes of those that are there.
+struct DataFilesThere
+{
+    bool lacking = false;
+    std::vector<QByteArray> held;
+};
+
+DataFilesThere dataFilesOf(FileSystem &fs, const QString &directory, const QStringList &names)
 {
     const QString here = QDir::cleanPath(QDir(directory).absolutePath());
     QStringList files;
@@ -207,63 +269,71 @@ bool lacksADataFile(FileSystem &fs, const QString &directory, const QStringList 
         std::ranges::any_of(kAllFiles, [&](DataFile file) { return names.contains(fileName(file)); }))
         for (const DataFile file : kAllFiles)
             files << inDirectory(directory, fileName(file));
+    DataFilesThere there;
     for (const QString &file : std::as_const(files)) {
         const std::optional<LinkEnd> end = linkEnd(fs, file);
-        if (!end)
-            return true;
+        if (!end) {
+            there.lacking = true;
+            continue;
+        }
         if (absoluteDirectoryOf(file) != here && absoluteDirectoryOf(end->name) != here)
             continue;
-        if (end->kind == Kind::Missing)
-            return true;
-        if (end->kind == Kind::File) {
-            const std::optional<QByteArray> bytes = fs.read(end->name);
-            if (!bytes || bytes->isEmpty())
-                return true;
-        }
+        const std::optional<QByteArray> bytes =
+            end->kind == Kind::File ? fs.read(end->name) : std::optional<QByteArray>();
+        there.lacking = there.lacking || end->kind == Kind::Missing || (end->kind == Kind::File && !bytes) ||
+                        (bytes && bytes->isEmpty());
+        if (bytes && !bytes->isEmpty())
+            there.held.push_back(*bytes);
     }
-    return false;
-}
-
-// Helper files that say not which file they were, so that while a data file of their folder
-// is missing one may be the only copy of its records: a numbered old copy, always; a new file
-// (numbered, or an earlier version's; the journal's own is none) only beside an old copy, as
-// a save past its commit point leaves them. A save that stopped before it was told as nothing
-// changed, and its new files are removed.
-QStringList copiesToKeep(const QStringList &names)
-{
-    const bool pastCommit = std::ranges::any_of(
-        names, [](const QString &name) { return isNumbered(name, kOldPrefix) || name.endsWith(kOldSuffix); });
-    QStringList copies;
-    for (const QString &name : names) {
-        const bool newFile =
-            isNumbered(name, kNewPrefix) || (name.endsWith(kNewSuffix) && name != kJournal + kNewSuffix);
-        if (isNumbered(name, kOldPrefix) || (pastCommit && newFile))
-            copies << name;
-    }
-    return copies;
+    return there;
 }
 
 // A helper file that may be the only copy of a missing data file's records is kept as
 // NAME.BAK (numbered when taken), a name no sweep removes and no save writes.
 void keepCopy(FileSystem &fs, const QString &path, RecoveryResult &result)
 {
-    const std::optional<Kind> kind = fs.kindOf(path);
-    if (kind && *kind != Kind::File)
-        return; // no save's: it stays as it is
-    const std::optional<QString> keptAs = kind ? firstFreeName(fs, path + u".BAK"_s) : std::nullopt;
-    if (keptAs && fs.rename(path, *keptAs))
+    const std::optional<QString> keptAs = firstFreeName(fs, path + u".BAK"_s);
+    if (keptAs && fs.rename(path, *keptAs)) {
         result.keptCopies.push_back({path, *keptAs});
-    else
+    } else {
         result.copiesNotKept = true;
+        if (keptAs)
+            result.unkeptCopies << path;
+    }
+}
+
+// Whether a helper file may be the only copy of some records (or cannot be read, and may be):
+// one that holds none, or the very bytes of a data file that is there, as the new files of a
+// start-up creation cut short, is no copy worth keeping.
+bool mayBeOnlyCopy(FileSystem &fs, const QString &path, const std::vector<QByteArray> &dataFiles)
+{
+    const std::optional<QByteArray> bytes = fs.read(path);
+    return !bytes || (holdsRecords(*bytes) && std::ranges::find(dataFiles, *bytes) == dataFiles.end());
 }
 
 // Removes the helper files no save needs any more, files only. An old copy named after its
 // file whose file is missing is the only copy left: it is put back. While a data file of the
-// folder is missing, a helper file that may be the only copy of its records is kept instead.
+// folder is missing, any helper file may be the only copy of its records, whatever an earlier
+// start did before it was cut short: none is removed, and each that holds records is kept
+// under a backup name instead.
 void sweep(FileSystem &fs, const QString &directory, const QStringList &names, RecoveryResult &result)
 {
+    const DataFilesThere dataFiles =
+        std::ranges::any_of(names, isHelperName) ? dataFilesOf(fs, directory, names) : DataFilesThere();
+    const bool keep = dataFiles.lacking;
+    // Whether the name is a file; a question the file system cannot answer leaves the name as
+    // it is, and, while files are kept, the start must end.
     const auto isFile = [&](const QString &name) {
-        return fs.kindOf(inDirectory(directory, name)) == Kind::File;
+        const std::optional<Kind> kind = fs.kindOf(inDirectory(directory, name));
+        result.copiesNotKept = result.copiesNotKept || (keep && !kind);
+        return kind == Kind::File;
+    };
+    const auto keepOrRemove = [&](const QString &name) {
+        const QString path = inDirectory(directory, name);
+        if (!keep || !mayBeOnlyCopy(fs, path, dataFiles.held))
+            fs.remove(path);
+        else
+            keepCopy(fs, path, result);
     };
     for (const QString &old : names) {
         if (!old.endsWith(kOldSuffix) || old.size() == kOldSuffix.size() || !isFile(old))
@@ -271,20 +341,25 @@ void sweep(FileSystem &fs, const QString &directory, const QStringList &names, R
         const QString name = inDirectory(directory, old.chopped(kOldSuffix.size()));
         const std::optional<bool> there = present(fs, name);
         if (there == false) {
-            if (fs.rename(inDirectory(directory, old), name))
+            if (fs.rename(inDirectory(directory, old), name)) {
                 result.restored << name;
+            } else if (keep) {
+                result.copiesNotKept = true;
+                result.unkeptCopies << inDirectory(directory, old);
+            }
         } else if (there == true) {
-            fs.remove(inDirectory(directory, old));
+            keepOrRemove(old);
+        } else {
+            result.copiesNotKept = result.copiesNotKept || keep;
         }
     }
-    QStringList copies = copiesToKeep(names);
-    if (!copies.isEmpty() && !lacksADataFile(fs, directory, names))
-        copies.clear();
     for (const QString &name : names) {
-        if (copies.contains(name))
-            keepCopy(fs, inDirectory(directory, name), result);
-        else if ((isNumberedHelper(name) || name.endsWith(kNewSuffix)) && isFile(name))
-            fs.remove(inDirectory(directory, name));
+        if (name == kJournal + kNewSuffix) {
+            if (fs.kindOf(inDirectory(directory, name)) == Kind::File)
+                fs.remove(inDirectory(directory, name)); // an earlier version's journal never put in place
+        } else if ((isNumberedHelper(name) || name.endsWith(kNewSuffix)) && isFile(name)) {
+            keepOrRemove(name);
+        }
     }
 }
 
@@ -295,7 +370,7 @@ void sweepListed(FileSystem &fs, const QString &directory, const std::optional<Q
 {
     if (names)
         sweep(fs, directory, *names, result);
-    else if (lacksADataFile(fs, directory, {}))
+    else if (dataFilesOf(fs, directory, {}).lacking)
         result.copiesNotKept = true;
 }
 
@@ -316,8 +391,8 @@ enum class Act { Recover, LookOnly };
 
 // The journals of the current directory, the undo's first, so that a save whose undo had
 // begun is undone: the save a journal names is finished or undone (or, looking only, found
-// waiting), and a journal that is no journal is judged by the helper files that stand and,
-// with no save midway, kept. Only a file is a journal; anything else of that name is none of
+// waiting), and a journal that is no journal, or cannot be taken for its save's
+// (namesItsSave), is judged by the helper files that stand and, with no save midway, kept. Only a file is a journal; anything else of that name is none of
 // a save's. False when the start must end.
 bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
 {
@@ -330,12 +405,18 @@ bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
         }
         if (kind != Kind::File)
             continue;
-        if (const std::optional<std::vector<Entry>> entries = journalEntries(*bytes)) {
+        const std::optional<Journal> read = readJournal(*bytes);
+        const std::optional<bool> trusted = !read ? false : read->proven ? true : namesItsSave(fs, read->entries);
+        if (!trusted) {
+            result.outcome = Recovery::CannotTell;
+            return false;
+        }
+        if (*trusted) {
             if (act == Act::LookOnly) {
                 result.outcome = Recovery::SaveWaits;
                 return false;
             }
-            recoverFromJournal(fs, journal, *entries, result);
+            recoverFromJournal(fs, journal, read->entries, result);
             return result.outcome != Recovery::Failed;
         }
         if (!noSaveMidway(fs, journal, result) ||

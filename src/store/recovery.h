@@ -62,15 +62,18 @@ struct RecoveryResult
     // through), so that the start must end before a creation makes the folder look whole.
     std::vector<KeptFile> keptCopies{};
     bool copiesNotKept = false;
+    QStringList unkeptCopies{}; // such files that stay under their names, as they could not be kept
 };
 
 // Finishes (or, when that fails, undoes) a save in the current directory that a process
 // left unfinished, then removes the helper files killed saves left there and beside the
 // targets of linked data files. An old copy whose file is missing is put back, never
 // removed; only files are removed, never a folder or a link of that name. While a data file
-// of a folder is missing (or of zero bytes), an old copy there that says not which file it
-// was, and a new file beside it, may be the only copy of its records: each is kept as
-// NAME.BAK (numbered when taken) instead. A journal whose bytes are no journal is kept under a free name (kJournal +
+// of a folder is missing (or of zero bytes), a helper file there may be the only copy of its
+// records: none is removed, and each that holds records is kept as NAME.BAK (numbered when
+// taken) instead. A journal that proves itself whole is acted on; one that cannot (an earlier
+// version's, or one cut short or damaged) only when it names data files and every helper file
+// standing beside them. A journal that is no journal is kept under a free name (kJournal +
 // kUnreadableSuffix, numbered when taken) when no helper file of any save stands beside the
 // data files or their targets, so no save is midway; otherwise nothing is changed.
 RecoveryResult recoverInterruptedSave();

@@ -51,21 +51,35 @@ struct Target
 std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResult &refusal)
 {
     std::optional<Target> target;
+    QString stoppedAt = file.name;
     if (file.kind == FileKind::Data) {
-        if (const std::optional<LinkEnd> end = linkEnd(fs, file.name))
+        if (const std::optional<LinkEnd> end = linkEnd(fs, file.name, &stoppedAt))
             target = Target{end->name, end->kind};
     } else if (const std::optional<Kind> kind = fs.kindOf(file.name)) {
         target = Target{file.name, *kind};
     }
     if (!target) {
         // A name too long for the file system cannot even be looked at; only then is it asked.
-        const bool tooLong = fs.nameFits(file.name) == false;
-        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name) : failedStep(file.name);
+        const bool tooLong = fs.nameFits(stoppedAt) == false;
+        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name, stoppedAt == file.name ? QString() : stoppedAt)
+                          : failedStep(file.name);
         return std::nullopt;
     }
     if (target->name.contains(u'\n') || target->name.contains(u'\r')) {
         refusal = obstacle(Obstacle::NameHasLineBreak, file.name);
         return std::nullopt;
+    }
+    if (file.kind == FileKind::Data && target->kind == Kind::Link) {
+        refusal = obstacle(Obstacle::LinkLoop, file.name);
+        return std::nullopt;
+    }
+    if (target->kind == Kind::Missing && target->name != file.name) {
+        // A link's target is made in the folder it names, which must be there.
+        const std::optional<LinkEnd> folder = linkEnd(fs, QFileInfo(target->name).path());
+        if (!folder || folder->kind != Kind::Folder) {
+            refusal = folder ? obstacle(Obstacle::LinkLeadsNowhere, file.name, target->name) : failedStep(file.name);
+            return std::nullopt;
+        }
     }
     const bool replaceable = target->kind == Kind::Missing || target->kind == Kind::File ||
                              (target->kind == Kind::Link && file.kind == FileKind::Plain);

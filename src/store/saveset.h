@@ -70,10 +70,12 @@ enum class Obstacle {
     ReadOnly,    // the file exists and this user may not write it
     NotAFile,    // the file's name is held by something that is not a file (a folder)
     NameTaken,   // a name the save needs for its journal is held by something no save made
-    NameTooLong, // the file system takes no name as long as the file's
+    NameTooLong, // the file system takes no name as long as the file's (or inTheWay, its link's target)
     // The name of the file, or of the file its links end at, holds a line break (LF or CR), and
     // the journal names each file on a line of its own.
     NameHasLineBreak,
+    LinkLoop,         // the file's links lead round in a circle (or further than the system follows)
+    LinkLeadsNowhere, // the file's links end at inTheWay, in a folder that is not there
     SavesBarred, // this copy may save nothing in its data folder (savesBarred() says why)
 };
 
@@ -82,7 +84,8 @@ struct SaveResult
     SetOnDisk onDisk = SetOnDisk::New;
     QString file; // the file of the set whose step failed or that was refused
     Obstacle obstacle = Obstacle::None;
-    // NotAFile, NameTaken: the name that is held, and what holds it.
+    // NotAFile, NameTaken: the name that is held, and what holds it; NameTooLong, LinkLeadsNowhere:
+    // the name a link leads to.
     QString inTheWay{};
     FileSystem::Kind inTheWayKind = FileSystem::Kind::Missing;
     bool saved() const { return onDisk == SetOnDisk::New; }

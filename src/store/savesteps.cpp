@@ -2,6 +2,7 @@
 
 #include "store/saveset.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,11 +17,19 @@ using Kind = FileSystem::Kind;
 
 namespace {
 
-// The first line of a journal: this version names each file's helper number; version 2
-// numbered the helpers by the file's place in the set; earlier journals have no first line
-// and helpers named after their file.
+// The first line of a journal: this version writes "4 COUNT", and a last line "slut CHECKSUM"
+// over the bytes before it; version 3 named each file's helper number; version 2 numbered the
+// helpers by the file's place in the set; earlier journals have no first line and helpers
+// named after their file.
+const QByteArray kJournalWithProof = "4";
 const QByteArray kJournalWithNumbers = "3";
 const QByteArray kJournalInSetOrder = "2";
+const QByteArray kJournalEnd = "slut ";
+
+QByteArray checksumOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).left(8).toHex();
+}
 
 Entry afterTheFile(const QString &name, bool existed)
 {
@@ -98,39 +107,50 @@ Set setOf(const std::vector<Entry> &entries, const QString &journalDirectory)
 
 QByteArray journalBytes(const std::vector<Entry> &entries)
 {
-    QByteArray bytes = kJournalWithNumbers + '\n';
+    QByteArray bytes = kJournalWithProof + ' ' + QByteArray::number(qsizetype(entries.size())) + '\n';
     for (const Entry &entry : entries) {
         // Each name on a line of its own: saveSet refuses a name with a line break before it writes.
         Q_ASSERT(!entry.name.contains(u'\n') && !entry.name.contains(u'\r'));
         bytes += (entry.existed ? "1 " : "0 ") + QByteArray::number(entry.number) + ' ' + entry.name.toUtf8() + '\n';
     }
-    return bytes;
+    return bytes + kJournalEnd + checksumOf(bytes) + '\n';
 }
 
-std::optional<std::vector<Entry>> journalEntries(const QByteArray &bytes)
+std::optional<Journal> readJournal(const QByteArray &bytes)
 {
     // Every version ends each line, the last too: a journal without its last line end was cut
     // short, and its last name may be part of a name.
     if (!bytes.endsWith('\n'))
         return std::nullopt;
-    QList<QByteArray> lines = bytes.split('\n');
-    const QByteArray version = lines.isEmpty() ? QByteArray() : lines.front();
-    const bool numbered = version == kJournalWithNumbers;
-    const bool inSetOrder = version == kJournalInSetOrder;
+    QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    const QByteArray first = lines.front();
+    const bool proof = first.startsWith(kJournalWithProof + ' ');
+    const bool numbered = proof || first == kJournalWithNumbers;
+    const bool inSetOrder = first == kJournalInSetOrder;
     if (numbered || inSetOrder)
         lines.removeFirst();
-    std::vector<Entry> entries;
-    for (const QByteArray &line : lines) {
+    // The end line, when it is there, is the last; what it proves is checked below.
+    const bool ended = proof && !lines.isEmpty() && lines.back().startsWith(kJournalEnd);
+    const QByteArray end = ended ? lines.takeLast() : QByteArray();
+    Journal journal;
+    for (const QByteArray &line : std::as_const(lines)) {
         if (line.isEmpty())
             continue;
-        const std::optional<Entry> entry = entryOfLine(line, numbered, entries.size(), inSetOrder);
+        const std::optional<Entry> entry = entryOfLine(line, numbered, journal.entries.size(), inSetOrder);
         if (!entry)
             return std::nullopt;
-        entries.push_back(*entry);
+        journal.entries.push_back(*entry);
     }
-    if (entries.empty())
+    if (journal.entries.empty())
         return std::nullopt;
-    return entries;
+    if (ended) {
+        bool isCount = false;
+        const qsizetype count = first.mid(kJournalWithProof.size() + 1).toLongLong(&isCount);
+        const QByteArray proven = bytes.left(bytes.size() - end.size() - 1);
+        journal.proven = isCount && count == qsizetype(journal.entries.size()) &&
+                         end == kJournalEnd + checksumOf(proven);
+    }
+    return journal;
 }
 
 std::optional<bool> present(FileSystem &fs, const QString &name)
@@ -141,19 +161,24 @@ std::optional<bool> present(FileSystem &fs, const QString &name)
     return *kind != Kind::Missing;
 }
 
-std::optional<LinkEnd> linkEnd(FileSystem &fs, const QString &name)
+std::optional<LinkEnd> linkEnd(FileSystem &fs, const QString &name, QString *stoppedAt)
 {
     LinkEnd end{name, Kind::Missing};
-    for (int hop = 0; hop <= 40; ++hop) {
+    const auto stop = [&] {
+        if (stoppedAt)
+            *stoppedAt = end.name;
+        return std::nullopt;
+    };
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         const std::optional<Kind> kind = fs.kindOf(end.name);
         if (!kind)
-            return std::nullopt;
+            return stop();
         end.kind = *kind;
-        if (end.kind != Kind::Link || hop == 40)
+        if (end.kind != Kind::Link || hop == kMaxLinkHops)
             return end;
         const std::optional<QString> target = fs.linkTarget(end.name);
         if (!target)
-            return std::nullopt;
+            return stop();
         end.name = *target;
     }
     return end;

@@ -43,23 +43,37 @@ Entry numberedEntry(const QString &name, bool existed, int number);
 
 Set setOf(const std::vector<Entry> &entries, const QString &journalDirectory);
 
-// The journal of a set: which file had its helpers under which number.
+// The journal of a set: which file had its helpers under which number, with the count of its
+// files first and a checksum of its bytes last, so that a journal cut short or damaged is
+// known for one.
 QByteArray journalBytes(const std::vector<Entry> &entries);
-// The entries of a journal of this version or an earlier one; nothing when it is not one (also
-// when it is cut short).
-std::optional<std::vector<Entry>> journalEntries(const QByteArray &bytes);
+
+// A journal read back: its entries, and whether it proves itself whole. A journal of an
+// earlier version carries no proof, and neither does one whose count or checksum is wrong:
+// its entries may be fewer than its save had.
+struct Journal
+{
+    std::vector<Entry> entries;
+    bool proven = false;
+};
+// The journal the bytes hold, of this version or an earlier one; nothing when they hold none
+// (no format, a line that is no entry, or a last line without its line end).
+std::optional<Journal> readJournal(const QByteArray &bytes);
 
 // True when the name is held by anything at all; nothing when the file system cannot tell.
 std::optional<bool> present(FileSystem &fs, const QString &name);
 
 // The end of a chain of symbolic links (the name itself when it is no link), the hops bounded
-// as the system bounds them; nothing when a step fails.
+// as the system bounds them: a chain still at a link after kMaxLinkHops hops (a circle of
+// links) leads to no file. Nothing when a step fails.
+inline constexpr int kMaxLinkHops = 40;
 struct LinkEnd
 {
     QString name;
     FileSystem::Kind kind;
 };
-std::optional<LinkEnd> linkEnd(FileSystem &fs, const QString &name);
+// `stoppedAt`, when given, is set to the name at which a failed step stopped.
+std::optional<LinkEnd> linkEnd(FileSystem &fs, const QString &name, QString *stoppedAt = nullptr);
 
 bool syncAll(FileSystem &fs, const Set &set);
 

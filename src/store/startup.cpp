@@ -27,15 +27,6 @@ FileState stateOf(const QString &name)
     return file.size() == 0 ? FileState::Missing : FileState::Present;
 }
 
-// Anything but the single line of an empty data file is worth keeping.
-bool holdsRecords(const QByteArray &bytes)
-{
-    ItemReader reader(bytes);
-    const std::optional<Held> first = reader.nextHeld();
-    const std::optional<int> last = first ? sistaIndexOf(*first) : std::nullopt;
-    return !(last && *last == -1 && reader.atEnd());
-}
-
 std::span<const DataFile> setOf(DataFile missing)
 {
     return missing == DataFile::Courses ? std::span<const DataFile>(kAllFiles)
@@ -82,15 +73,16 @@ StartupFinding inspectDataFiles()
 Creation createMissingSet(const StartupFinding &finding)
 {
     Creation creation;
+    // The data files first: a refusal of the whole set names the first of them.
     std::vector<FileContent> made;
-    for (const FileContent &content : finding.keep) {
-        creation.backups.push_back({content.name, freeBackupName(content.name)});
-        made.push_back({creation.backups.back().copy, content.bytes, FileKind::Plain}); // kept as it is
-    }
     const bool courses = finding.missing == DataFile::Courses;
     const QByteArray empty = emptyDataFile(courses ? LineOneForm::Number : LineOneForm::Text);
     for (const DataFile file : setOf(finding.missing))
         made.push_back({fileName(file), empty});
+    for (const FileContent &content : finding.keep) {
+        creation.backups.push_back({content.name, freeBackupName(content.name)});
+        made.push_back({creation.backups.back().copy, content.bytes, FileKind::Plain}); // kept as it is
+    }
     creation.saved = saveSet(made);
     return creation;
 }

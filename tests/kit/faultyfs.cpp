@@ -4,6 +4,7 @@
 #include "kit/testenv.h"
 #include "platform/storemessages.h"
 #include "store/saveset.h"
+#include "store/savesteps.h"
 
 #include <QDir>
 
@@ -169,6 +170,14 @@ void walkEveryStep(const std::function<void()> &prepare, const std::function<voi
             check(walk, died);
         }
     }
+}
+
+QByteArray journalOf(const QStringList &names)
+{
+    std::vector<store::savesteps::Entry> entries;
+    for (const QString &name : names)
+        entries.push_back(store::savesteps::numberedEntry(name, true, int(entries.size())));
+    return store::savesteps::journalBytes(entries);
 }
 
 int stepOf(const std::vector<QString> &actions, const QString &action)

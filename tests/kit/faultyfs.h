@@ -77,6 +77,10 @@ enum class Reads { AreSteps, Pass };
 void walkEveryStep(const std::function<void()> &prepare, const std::function<void()> &save,
                    const std::function<void(const WalkStep &, bool died)> &check, Reads reads = Reads::AreSteps);
 
+// The journal a save writes for the files `names`, each there before the save, with helper
+// numbers in the order of the list.
+QByteArray journalOf(const QStringList &names);
+
 // The step of a save's log that is `action` (from 1; 0 when it has none), and the steps
 // that commit the set, renaming its journal into place, and that end it, removing the journal.
 int stepOf(const std::vector<QString> &actions, const QString &action);

@@ -88,7 +88,8 @@ TEST(Recovery, AnotherFoldersHelperFilesStayWhileItsSaveWaitsOrACopyHoldsIt)
 // and never that the files are as before the save.
 TEST(Recovery, AnUndoThatFindsAFileGoneNamesItAndWhereItsRecordsAre)
 {
-    const QString journal = u"3\n1 0 VERUNDAR\n1 1 VERUNDAH\n1 2 VERUNDAK\n"_s;
+    // A journal that proves itself whole is acted on though a file of its set is gone.
+    const QByteArray journal = journalOf({u"VERUNDAR"_s, u"VERUNDAH"_s, u"VERUNDAK"_s});
     const QString text = u"Sparandet av VERUNDAR, VERUNDAH och VERUNDAK avbröts innan det var klart och kunde inte "
                          u"ångras helt. "_s;
     const struct
@@ -108,7 +109,7 @@ TEST(Recovery, AnUndoThatFindsAFileGoneNamesItAndWhereItsRecordsAre)
         recorder().clear();
         writeEkbacken();
         ASSERT_TRUE(QFile::remove(u"VERUNDAR"_s));
-        writeFile(c.journalName, journal.toUtf8());
+        writeFile(c.journalName, journal);
         writeFile(u"vemtor-ny-1"_s, newRoundFiles()[1].bytes);
         writeFile(u"vemtor-ny-2"_s, newRoundFiles()[2].bytes);
         if (c.newRoundsKept)
@@ -255,11 +256,10 @@ QStringList numberedHelpers(const QString &folder)
 }
 
 // Helper files left with no journal (one moved out by hand, or an earlier version's save) say
-// not which file they were. While a data file of their folder is missing, an old copy may be
-// the only copy of its records, and a new file beside it of what was to be saved: each is kept
-// under a backup name, named, and the creation goes on; the next start leaves it. A new file
-// with no old copy beside it is of a save that never reached its commit point, and is removed,
-// as every helper file is when every data file is there.
+// not which file they were. While a data file of their folder is missing, any of them may be
+// the only copy of its records: each that holds records is kept under a backup name, named,
+// and the creation goes on; the next start leaves it. One that holds no record is removed, as
+// every helper file is when every data file is there.
 TEST(Recovery, HelperFilesThatMayBeTheOnlyCopyAreKeptWhileADataFileIsMissing)
 {
     const QByteArray newStrokes = "0\r\n\"new strokes\"\r\n";
@@ -323,6 +323,17 @@ TEST(Recovery, HelperFilesThatMayBeTheOnlyCopyAreKeptWhileADataFileIsMissing)
              ASSERT_TRUE(QFile::remove(u"VERUNDAK"_s));
              writeFile(u"vemtor-ny-0"_s, "never committed");
          },
+         {{u"vemtor-ny-0.BAK"_s, "never committed"}},
+         [&](const QString &) {
+             return one + u"Filen vemtor-ny-0 har sparats som vemtor-ny-0.BAK. "_s + kHelperKinds;
+         },
+         false},
+        {"a new file that holds no record, the extended file missing", {},
+         [] {
+             ASSERT_TRUE(QFile::remove(u"VERUNDAK"_s));
+             writeFile(u"vemtor-ny-0"_s, "\"-1\"\r\n");
+             writeFile(u"VERUNDAH.vemtor-ny"_s, "");
+         },
          {}, nullptr, false},
         {"every data file there", {},
          [&] {
@@ -385,7 +396,10 @@ TEST(Recovery, AHelperFileThatMayBeTheOnlyCopyOutlivesAStartThatFailsOrStopsAnyw
             };
             EXPECT_TRUE(holds(u"vemtor-gammal-0"_s) || holds(u"vemtor-gammal-0.BAK"_s));
             if (!died && walk.action == u"rename vemtor-gammal-0 vemtor-gammal-0.BAK"_s) {
-                EXPECT_EQ(recorder().messages, std::vector{notKept});
+                RecordedMessage told = notKept;
+                told.text.replace(u" poster. "_s, u" poster. Filen vemtor-gammal-0 kunde inte sparas under ett annat "
+                                                  u"namn och ligger kvar som förut. "_s);
+                EXPECT_EQ(recorder().messages, std::vector{told});
             }
 
             platform::startupCheck();

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -179,19 +182,70 @@ TEST(Startup, FileThatExistsButCannotBeReadChangesNothing)
     }
 }
 
-TEST(Startup, FailedCreationIsReportedInsteadOfSuccess)
+// A creation that is refused says why, as a refused save does, and makes nothing: the
+// backups and the new files are made together or not at all.
+TEST(Startup, FailedCreationIsReportedWithItsReasonInsteadOfSuccess)
 {
-    writeEkbacken();
-    QFile::remove(u"VERUNDAK"_s);
-    // A link into a directory that does not exist: missing, and no file can be made there.
-    ASSERT_TRUE(QFile::link(u"nowhere/VERUNDAK"_s, u"VERUNDAK"_s));
-    const QByteArray strokes = readFile(u"VERUNDAH"_s);
-    EXPECT_FALSE(platform::startupCheck());
-    const std::vector<RecordedMessage> expected{roundFirst(u"VERUNDAK"_s),
-                                                errorMessage(u"Filen VERUNDAK kunde inte skapas."_s)};
-    EXPECT_EQ(recorder().messages, expected);
-    EXPECT_EQ(readFile(u"VERUNDAH"_s), strokes);
-    EXPECT_FALSE(fileExists(u"VERUNDAH.BAK"_s)) << "the backups and the new files are made together or not at all";
+    const QString cannot = u"Filen %1 kunde inte skapas, eftersom %2."_s;
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrange; // VERUNDAK is missing; VERUNDAH holds records
+        std::function<QString()> told;
+    } cases[] = {
+        {"a link into a folder that is not there",
+         [] { ASSERT_TRUE(QFile::link(u"nowhere/VERUNDAK"_s, u"VERUNDAK"_s)); },
+         [&] {
+             return cannot.arg(u"VERUNDAK"_s, u"den länkar till %1, och mappen som den filen ska ligga i finns "
+                                              u"inte"_s.arg(QDir::current().absoluteFilePath(u"nowhere/VERUNDAK"_s)));
+         }},
+        {"a link to a name with a line break",
+         [] {
+             ASSERT_TRUE(QDir().mkdir(u"other"_s));
+             ASSERT_TRUE(QFile::link(u"other/VER\nUNDAK"_s, u"VERUNDAK"_s));
+         },
+         [&] {
+             return cannot.arg(u"VERUNDAK"_s,
+                               u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s);
+         }},
+        {"a link to a name too long", [] { ASSERT_TRUE(QFile::link(QString(300, u'x'), u"VERUNDAK"_s)); },
+         [&] { return cannot.arg(u"VERUNDAK"_s, u"namnet på filen den länkar till är för långt"_s); }},
+        {"a circle of links",
+         [] {
+             ASSERT_TRUE(QFile::link(u"VERUNDAK.loop"_s, u"VERUNDAK"_s));
+             ASSERT_TRUE(QFile::link(u"VERUNDAK"_s, u"VERUNDAK.loop"_s));
+         },
+         [&] {
+             return cannot.arg(u"VERUNDAK"_s,
+                               u"den är en länk i en cirkel av länkar, som aldrig leder fram till en fil"_s);
+         }},
+        {"a folder with the journal's name", [] { ASSERT_TRUE(QDir().mkdir(u"vemtor-sparar"_s)); },
+         [&] {
+             return cannot.arg(u"VERUNDAR"_s, u"VEMTOR behöver namnet vemtor-sparar när det sparar, och det finns en "
+                                              u"mapp med det namnet. Flytta den eller byt namn på den"_s);
+         }},
+        {"a folder with an earlier version's new journal's name",
+         [] { ASSERT_TRUE(QDir().mkdir(u"vemtor-sparar.vemtor-ny"_s)); },
+         [&] {
+             return cannot.arg(u"VERUNDAR"_s, u"VEMTOR behöver namnet vemtor-sparar.vemtor-ny när det sparar, och det "
+                                              u"finns en mapp med det namnet. Flytta den eller byt namn på den"_s);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataDir dir;
+        recorder().clear();
+        writeEkbacken();
+        QFile::remove(u"VERUNDAK"_s);
+        ASSERT_NO_FATAL_FAILURE(c.arrange());
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QByteArray strokes = readFile(u"VERUNDAH"_s);
+        EXPECT_FALSE(platform::startupCheck());
+        EXPECT_EQ(recorder().messages,
+                  (std::vector<RecordedMessage>{roundFirst(u"VERUNDAK"_s), errorMessage(c.told())}));
+        EXPECT_EQ(readFile(u"VERUNDAH"_s), strokes);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    }
 }
 
 // The creation with its backups, every step failing and dying: right after, the old set or
@@ -221,7 +275,7 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
         keptMessage(u"VERUNDAH"_s, u"VERUNDAH.BAK"_s),
         kRoundSecond,
     };
-    const QStringList set{u"VERUNDAR.BAK2"_s, u"VERUNDAH.BAK"_s, u"VERUNDAR"_s, u"VERUNDAH"_s, u"VERUNDAK"_s};
+    const QStringList set{u"VERUNDAR"_s, u"VERUNDAH"_s, u"VERUNDAK"_s, u"VERUNDAR.BAK2"_s, u"VERUNDAH.BAK"_s};
     const RecordedMessage cannotTell = errorMessage(
         u"Det gick inte att se efter om ett sparande avbröts i den här mappen. VEMTOR avslutas."_s);
     const RecordedMessage helpersNotLookedFor = errorMessage(
@@ -239,8 +293,12 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
                       // failure ends the program, the sweep, whose failure leaves a stray but,
                       // as a data file is missing, ends it when the folder cannot be looked
                       // through, and the reading of the files to keep, whose failure ends it too.
-                      const int saveStart = stepOf(walk.actions, u"kind VERUNDAR.BAK2"_s);
-                      ASSERT_GT(saveStart, 0);
+                      // The save begins after the files to keep were read, at the first file of its set.
+                      const auto lastRead = std::find_if(walk.actions.rbegin(), walk.actions.rend(),
+                                                         [](const QString &action) { return action.startsWith(u"read "_s); });
+                      ASSERT_NE(lastRead, walk.actions.rend());
+                      const int saveStart = int(walk.actions.rend() - lastRead) + 1;
+                      ASSERT_EQ(walk.actions[std::size_t(saveStart - 1)], u"kind VERUNDAR"_s);
                       const bool before = walk.step < saveStart;
                       const bool lookedForAJournal =
                           before &&
@@ -276,8 +334,8 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
                       EXPECT_EQ(directoryBytes(), created());
                       QStringList toldAtStart;
                       if (finishedAtStart)
-                          toldAtStart << u"Sparandet av VERUNDAR.BAK2, VERUNDAH.BAK, VERUNDAR, VERUNDAH och "
-                                         u"VERUNDAK avbröts innan det var klart. Det har nu gjorts klart."_s;
+                          toldAtStart << u"Sparandet av VERUNDAR, VERUNDAH, VERUNDAK, VERUNDAR.BAK2 och "
+                                         u"VERUNDAH.BAK avbröts innan det var klart. Det har nu gjorts klart."_s;
                       else if (!whole)
                           for (const RecordedMessage &message : success)
                               toldAtStart << message.text;
