@@ -245,6 +245,42 @@ TEST(Recovery, AnUnreadableJournalIsKeptWhereverTheStartFailsOrStops)
     });
 }
 
+// Two journals that are no journal, the second not kept: the message says what was kept and
+// that the rest did not change, never that nothing changed.
+TEST(Recovery, AStartThatKeptOneJournalButNotTheOtherSaysWhichChanged)
+{
+    const auto prepare = [] {
+        writeEkbacken();
+        writeFile(u"vemtor-sparar"_s, "\xff\n");
+        writeFile(u"vemtor-angrar"_s, "");
+    };
+    int secondRename = 0;
+    {
+        ScopedDataDir dir;
+        prepare();
+        FaultyFileSystem counting;
+        platform::startupCheck();
+        secondRename = stepOf(counting.log, u"rename vemtor-sparar vemtor-sparar.olaslig"_s);
+    }
+    ASSERT_GT(secondRename, 0);
+    prepare();
+    recorder().clear();
+    {
+        FaultyFileSystem fs;
+        fs.failing = {secondRename};
+        EXPECT_FALSE(platform::startupCheck());
+    }
+    EXPECT_EQ(recorder().messages,
+              (std::vector<RecordedMessage>{
+                  {u"Filen vemtor-angrar går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras "
+                   u"klart eller ångras. Filen har sparats som vemtor-angrar.olaslig. Filen vemtor-sparar går inte att "
+                   u"läsa och kunde inte sparas under ett annat namn. Inget sparande var halvvägs, och filen "
+                   u"vemtor-sparar och datafilerna har inte ändrats. Flytta filen ur mappen och starta VEMTOR igen."_s,
+                   u"FELMEDDELANDE"_s, 48}}));
+    EXPECT_EQ(readFile(u"vemtor-sparar"_s), QByteArray("\xff\n"));
+    EXPECT_TRUE(fileExists(u"vemtor-angrar.olaslig"_s));
+}
+
 const QString kHelperKinds = u"En fil som heter vemtor-gammal är en datafil från före sparandet, och en fil som heter "
                              u"vemtor-ny är en datafil som skulle sparas."_s;
 
@@ -371,40 +407,52 @@ TEST(Recovery, HelperFilesThatMayBeTheOnlyCopyAreKeptWhileADataFileIsMissing)
     }
 }
 
-// Wherever the start fails or stops, the old copy of the missing round file is never lost: it
-// stands under its own name or under the backup name, and the starts after keep it. A start
-// that could not keep it says so and ends, so no creation makes the folder look whole.
-TEST(Recovery, AHelperFileThatMayBeTheOnlyCopyOutlivesAStartThatFailsOrStopsAnywhere)
+// A round save whose journal is gone, with the old round file and the whole new set left:
+// wherever a start fails or stops, and however many starts follow, no copy is lost; every file
+// of records stands under its name or under a backup name. A start that could not keep a file
+// names it, says so and ends, so no creation makes the folder look whole.
+TEST(Recovery, HelperFilesThatMayBeTheOnlyCopyOutliveStartsThatFailOrStopAnywhere)
 {
-    const QByteArray rounds = fileBytes(ekbackenRoundLines());
-    const RecordedMessage notKept{
-        u"En datafil saknas, så filer som ett sparande lämnade kvar kan vara de enda kopiorna av dess poster. "_s +
-            kHelperKinds +
-            u" Det gick inte att leta upp alla sådana filer och spara dem under andra namn. Flytta filerna som heter "
-            u"vemtor-gammal eller vemtor-ny ur mappen och starta VEMTOR igen. VEMTOR avslutas."_s,
-        u"FELMEDDELANDE"_s, 48};
+    const std::vector<QByteArray> records{fileBytes(ekbackenRoundLines()), kNewRounds, newRoundFiles()[1].bytes,
+                                          newRoundFiles()[2].bytes, fileBytes(ekbackenStrokeLines()),
+                                          fileBytes(ekbackenExtendedLines()), fileBytes(ekbackenCourseLines())};
+    const auto everyRecordIsSomewhere = [&records] {
+        const DirectoryBytes files = directoryBytes();
+        for (const QByteArray &bytes : records)
+            EXPECT_TRUE(std::ranges::any_of(files, [&bytes](const auto &file) { return file.second == bytes; }))
+                << bytes.toStdString();
+    };
     walkEveryStep(
         [] {
             writeEkbacken();
             ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+            for (std::size_t i = 0; i < newRoundFiles().size(); ++i)
+                writeFile(u"vemtor-ny-%1"_s.arg(i), newRoundFiles()[i].bytes);
         },
         [] { platform::startupCheck(); },
         [&](const WalkStep &walk, bool died) {
-            const DirectoryBytes files = directoryBytes();
-            const auto holds = [&files, &rounds](const QString &name) {
-                return files.contains(name) && files.at(name) == rounds;
-            };
-            EXPECT_TRUE(holds(u"vemtor-gammal-0"_s) || holds(u"vemtor-gammal-0.BAK"_s));
-            if (!died && walk.action == u"rename vemtor-gammal-0 vemtor-gammal-0.BAK"_s) {
-                RecordedMessage told = notKept;
-                told.text.replace(u" poster. "_s, u" poster. Filen vemtor-gammal-0 kunde inte sparas under ett annat "
-                                                  u"namn och ligger kvar som förut. "_s);
-                EXPECT_EQ(recorder().messages, std::vector{told});
+            everyRecordIsSomewhere();
+            static const QRegularExpression keeping(u"^rename (vemtor-(ny|gammal)-[0-9]) \\1\\.BAK$"_s);
+            if (!died && keeping.match(walk.action).hasMatch()) {
+                // The files kept before are named, then the one that could not be.
+                const QString file = keeping.match(walk.action).captured(1);
+                ASSERT_EQ(recorder().messages.size(), 1u);
+                const QString told = recorder().messages.front().text;
+                EXPECT_TRUE(told.contains(u"Filen %1 kunde inte sparas under ett annat namn och ligger kvar som "
+                                          u"förut."_s.arg(file)));
+                for (const QString &kept : {u"vemtor-gammal-0"_s, u"vemtor-ny-0"_s, u"vemtor-ny-1"_s, u"vemtor-ny-2"_s})
+                    EXPECT_EQ(told.contains(u"Filen %1 har sparats som %1.BAK."_s.arg(kept)),
+                              fileExists(kept + u".BAK"_s));
+                EXPECT_EQ(recorder().messages.front().title, u"FELMEDDELANDE"_s);
+                EXPECT_TRUE(told.endsWith(u"Flytta filerna som heter vemtor-gammal eller vemtor-ny ur mappen och "
+                                          u"starta VEMTOR igen. VEMTOR avslutas."_s));
             }
-
-            platform::startupCheck();
-            platform::startupCheck();
-            EXPECT_EQ(readFile(u"vemtor-gammal-0.BAK"_s), rounds);
+            for (int start = 0; start < 3; ++start) {
+                recorder().clear();
+                platform::startupCheck();
+                everyRecordIsSomewhere();
+            }
+            EXPECT_EQ(readFile(u"vemtor-gammal-0.BAK"_s), records[0]);
             EXPECT_FALSE(fileExists(u"vemtor-gammal-0"_s));
         });
 }
