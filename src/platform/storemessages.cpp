@@ -39,9 +39,12 @@ QString restartMessage(store::DataFile missing)
     return text + (missing == store::DataFile::Courses ? u'!' : u'.');
 }
 
-void tellUnreadable(const QString &name)
+// A data file that cannot be read ends the start. `recovered`: the start's recovery changed
+// files before (and said so), so only this file is said to be as it was.
+void tellUnreadable(const QString &name, bool recovered)
 {
-    errorMessage(u"Filen %1 finns men går inte att läsa. Ingenting har ändrats."_s.arg(name));
+    errorMessage(u"Filen %1 finns men går inte att läsa. %2"_s.arg(
+        name, recovered ? u"Den har inte ändrats."_s : u"Ingenting har ändrats."_s));
 }
 
 // "en mapp", "en länk", ...: what holds a name a save needs.
@@ -358,37 +361,43 @@ bool holdDataFolder(store::FolderLock &lock)
 
 namespace {
 
-// A save that a process left unfinished is finished or undone before anything else; false
-// when it could be neither, and the program must end.
-bool recoverSave()
+// What the start-up recovery leaves the rest of the start: the end, or files as they were, or
+// files it changed and told of.
+enum class Recovered { End, NothingChanged, Changed };
+
+// A save that a process left unfinished is finished or undone before anything else; End when
+// it could be neither, and the program must end.
+Recovered recoverSave()
 {
     const store::RecoveryResult recovery = store::recoverInterruptedSave();
     if (recovery.copiesNotKept) {
         errorMessage(recoveryText(recovery));
-        return false;
+        return Recovered::End;
     }
     switch (recovery.outcome) {
     case store::Recovery::NothingPending:
         // Files put back or kept under other names are told; a start with nothing to tell is quiet.
-        if (const QString told = recoveryText(recovery); !told.isEmpty())
+        if (const QString told = recoveryText(recovery); !told.isEmpty()) {
             message(told, u"Information"_s, kStyleOkOnly);
-        return true;
+            return Recovered::Changed;
+        }
+        return Recovered::NothingChanged;
     case store::Recovery::Finished:
         message(recoveryText(recovery), u"Information"_s, kStyleOkOnly);
-        return true;
+        return Recovered::Changed;
     case store::Recovery::Undone:
     case store::Recovery::FilesLost:
         errorMessage(recoveryText(recovery));
-        return true;
+        return Recovered::Changed;
     case store::Recovery::Failed:
     case store::Recovery::CannotTell:
     case store::Recovery::JournalUnreadable:
     case store::Recovery::JournalNotKept:
     case store::Recovery::SaveWaits:
         errorMessage(recoveryText(recovery));
-        return false;
+        return Recovered::End;
     }
-    return false;
+    return Recovered::End;
 }
 
 } // namespace
@@ -396,14 +405,16 @@ bool recoverSave()
 bool startupCheck()
 {
     // A copy that may not save changes nothing here: a save that waited ended its start.
-    if (store::savesBarred() == store::SavesBarred::No && !recoverSave())
+    const Recovered recovered =
+        store::savesBarred() == store::SavesBarred::No ? recoverSave() : Recovered::NothingChanged;
+    if (recovered == Recovered::End)
         return false;
     const store::StartupFinding finding = store::inspectDataFiles();
     switch (finding.kind) {
     case store::StartupFinding::Kind::Ready:
         return true;
     case store::StartupFinding::Kind::Unreadable:
-        tellUnreadable(finding.unreadable);
+        tellUnreadable(finding.unreadable, recovered == Recovered::Changed);
         return false;
     case store::StartupFinding::Kind::Missing:
         break;

@@ -171,12 +171,13 @@ QString absolutePathOf(const QString &name)
 
 // A journal that cannot prove itself whole (an earlier version's, or one cut short or
 // damaged) is taken for its save's only when it names data files of this folder, or the files
-// their links end at, every helper file that stands beside them is one it names, and each file
-// of it that was there before the save still has its new or its old file (a save's journal is
-// removed before them): a journal cut at a line end lacks entries whose helper files still
-// stand, and bytes that merely parse name no data file, or no helper file that stands.
-// Nothing when the file system cannot tell.
-std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entries)
+// their links end at; every helper file that stands beside them is one it names; one of its
+// helper files stands (else there is nothing to finish or undo); and, while the save went
+// forward, each file of it that was there before the save still has its new or its old file (a
+// save removes its journal before its old files). A journal cut at a line end lacks entries
+// whose helper files still stand, and bytes that merely parse name no data file, or no helper
+// file that stands. Nothing when the file system cannot tell.
+std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entries, bool undoing)
 {
     QStringList dataFiles;
     for (const DataFile file : kAllFiles) {
@@ -203,7 +204,8 @@ std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entri
         return standing.contains(absolutePathOf(entry.newName)) || standing.contains(absolutePathOf(entry.oldName));
     };
     return std::ranges::all_of(standing, [&named](const QString &helper) { return named.contains(helper); }) &&
-           std::ranges::all_of(entries, [&](const Entry &entry) { return !entry.existed || hasAHelper(entry); });
+           std::ranges::any_of(entries, hasAHelper) &&
+           (undoing || std::ranges::all_of(entries, [&](const Entry &entry) { return !entry.existed || hasAHelper(entry); }));
 }
 
 // The first of STEM, STEM2, STEM3, ... that nothing holds; nothing when the file system
@@ -406,7 +408,8 @@ bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
         if (kind != Kind::File)
             continue;
         const std::optional<Journal> read = readJournal(*bytes);
-        const std::optional<bool> trusted = !read ? false : read->proven ? true : namesItsSave(fs, read->entries);
+        const std::optional<bool> trusted =
+            !read ? false : read->proven ? true : namesItsSave(fs, read->entries, journal == kUndoJournal);
         if (!trusted) {
             result.outcome = Recovery::CannotTell;
             return false;

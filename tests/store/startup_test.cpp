@@ -153,6 +153,8 @@ TEST(Startup, CreationOfTheCourseSetKeepsTheRoundFiles)
     EXPECT_FALSE(fileExists(u"VERUNDAK.BAK"_s));
 }
 
+// A data file that cannot be read ends the start with nothing changed; after a recovery that
+// changed files and said so, only that file is said to be as it was.
 TEST(Startup, FileThatExistsButCannotBeReadChangesNothing)
 {
     const struct
@@ -160,9 +162,11 @@ TEST(Startup, FileThatExistsButCannotBeReadChangesNothing)
         const char *name;
         QString missing;
         QString unreadable;
+        bool oldCopyLeft; // a save's old copy, kept by the recovery as a data file is missing
     } cases[] = {
-        {"checked file", QString(), u"VERUNDAR"_s},
-        {"sibling of a missing file", u"VEMTORBF"_s, u"VERUNDAK"_s},
+        {"checked file", QString(), u"VERUNDAR"_s, false},
+        {"sibling of a missing file", u"VEMTORBF"_s, u"VERUNDAK"_s, false},
+        {"after an old copy was kept", u"VERUNDAK"_s, u"VERUNDAH"_s, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,11 +177,21 @@ TEST(Startup, FileThatExistsButCannotBeReadChangesNothing)
             QFile::remove(c.missing);
         QFile::remove(c.unreadable);
         ASSERT_TRUE(QDir().mkdir(c.unreadable)); // exists, cannot be read even by root
-        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        std::vector<RecordedMessage> told;
+        if (c.oldCopyLeft) {
+            writeFile(u"vemtor-gammal-0"_s, "an old copy");
+            told.push_back({u"En datafil saknas, så en fil som ett sparande lämnade kvar kan vara den enda kopian av "
+                            u"dess poster. Filen vemtor-gammal-0 har sparats som vemtor-gammal-0.BAK. En fil som heter "
+                            u"vemtor-gammal är en datafil från före sparandet, och en fil som heter vemtor-ny är en "
+                            u"datafil som skulle sparas."_s,
+                            u"Information"_s, 0});
+        }
+        const QStringList before =
+            QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).replaceInStrings(u"gammal-0"_s, u"gammal-0.BAK"_s);
         EXPECT_FALSE(platform::startupCheck());
-        EXPECT_EQ(recorder().messages,
-                  (std::vector<RecordedMessage>{errorMessage(
-                      u"Filen %1 finns men går inte att läsa. Ingenting har ändrats."_s.arg(c.unreadable))}));
+        told.push_back(errorMessage(u"Filen %1 finns men går inte att läsa. %2"_s.arg(
+            c.unreadable, c.oldCopyLeft ? u"Den har inte ändrats."_s : u"Ingenting har ändrats."_s)));
+        EXPECT_EQ(recorder().messages, told);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 }
