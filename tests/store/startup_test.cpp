@@ -490,6 +490,13 @@ namespace {
 // and ends, as the copy with the lock does after it. Nothing is changed.
 TEST(Startup, ACopyWithoutItsLockJudgesAnUnreadableJournalAsACopyWithTheLock)
 {
+    const RecordedMessage helpersNamed = errorMessage(
+        u"Filen vemtor-sparar går inte att läsa, och filerna vemtor-gammal-0 och vemtor-ny-1 finns kvar, "
+        u"så ett sparande kan ha avbrutits halvvägs. Det kan varken göras klart eller ångras, och "
+        u"ingenting har ändrats. En fil som heter vemtor-gammal är en datafil från före sparandet, och "
+        u"en fil som heter vemtor-ny är en datafil som skulle sparas. Byt namn på de filer du vill "
+        u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta vemtor-sparar ur mappen "
+        u"sist, för så länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s);
     const struct
     {
         const char *name;
@@ -501,13 +508,9 @@ TEST(Startup, ACopyWithoutItsLockJudgesAnUnreadableJournalAsACopyWithTheLock)
          {u"Ingenting kan sparas i den här mappen: låsfilen vemtor-igang kunde inte skapas där, kanske för att "
           u"disken är full. Filerna kan visas, men inte ändras."_s,
           u"INFORMATION"_s, 48}},
-        {"helper files standing", "3\n1 0 VERUN", true,
-         errorMessage(u"Filen vemtor-sparar går inte att läsa, och filerna vemtor-gammal-0 och vemtor-ny-1 finns kvar, "
-                      u"så ett sparande kan ha avbrutits halvvägs. Det kan varken göras klart eller ångras, och "
-                      u"ingenting har ändrats. En fil som heter vemtor-gammal är en datafil från före sparandet, och "
-                      u"en fil som heter vemtor-ny är en datafil som skulle sparas. Byt namn på de filer du vill "
-                      u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta vemtor-sparar ur mappen "
-                      u"sist, för så länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s)},
+        {"helper files standing", "3\n1 0 VERUN", true, helpersNamed},
+        // Cut at a line end, it names one file while the other's new file stands: no save waits.
+        {"a journal cut at a line end, helper files standing", "3\n1 0 VERUNDAR\n", true, helpersNamed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
