@@ -86,7 +86,8 @@ QString obstacleText(const store::SaveResult &result)
         return u"VEMTOR behöver namnet %1 när det sparar, och det finns %2 med det namnet. Flytta den eller byt "
                u"namn på den"_s.arg(result.inTheWay, holderText(result.inTheWayKind));
     case store::Obstacle::NameTooLong:
-        return result.inTheWay.isEmpty() ? u"namnet är för långt"_s : u"namnet på filen den länkar till är för långt"_s;
+        return result.inTheWay.isEmpty() ? u"namnet är för långt"_s
+                                         : u"namnet på filen den länkar till är för långt"_s;
     case store::Obstacle::NameHasLineBreak:
         return u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s;
     case store::Obstacle::LinkLoop:

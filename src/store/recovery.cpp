@@ -203,9 +203,9 @@ std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entri
     const auto hasAHelper = [&standing](const Entry &entry) {
         return standing.contains(absolutePathOf(entry.newName)) || standing.contains(absolutePathOf(entry.oldName));
     };
+    const auto keptWhileForward = [&](const Entry &entry) { return undoing || !entry.existed || hasAHelper(entry); };
     return std::ranges::all_of(standing, [&named](const QString &helper) { return named.contains(helper); }) &&
-           std::ranges::any_of(entries, hasAHelper) &&
-           (undoing || std::ranges::all_of(entries, [&](const Entry &entry) { return !entry.existed || hasAHelper(entry); }));
+           std::ranges::any_of(entries, hasAHelper) && std::ranges::all_of(entries, keptWhileForward);
 }
 
 // The first of STEM, STEM2, STEM3, ... that nothing holds; nothing when the file system
@@ -394,8 +394,9 @@ enum class Act { Recover, LookOnly };
 // The journals of the current directory, the undo's first, so that a save whose undo had
 // begun is undone: the save a journal names is finished or undone (or, looking only, found
 // waiting), and a journal that is no journal, or cannot be taken for its save's
-// (namesItsSave), is judged by the helper files that stand and, with no save midway, kept. Only a file is a journal; anything else of that name is none of
-// a save's. False when the start must end.
+// (namesItsSave), is judged by the helper files that stand and, with no save midway, kept.
+// Only a file is a journal; anything else of that name is none of a save's. False when the
+// start must end.
 bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
 {
     for (const QString &journal : {kUndoJournal, kJournal}) {

@@ -61,8 +61,8 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
     if (!target) {
         // A name too long for the file system cannot even be looked at; only then is it asked.
         const bool tooLong = fs.nameFits(stoppedAt) == false;
-        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name, stoppedAt == file.name ? QString() : stoppedAt)
-                          : failedStep(file.name);
+        const QString linkedTo = stoppedAt == file.name ? QString() : stoppedAt;
+        refusal = tooLong ? obstacle(Obstacle::NameTooLong, file.name, linkedTo) : failedStep(file.name);
         return std::nullopt;
     }
     if (target->name.contains(u'\n') || target->name.contains(u'\r')) {

@@ -308,8 +308,9 @@ TEST(Startup, CreationIsWholeWhereverItFailsOrStops)
                       // as a data file is missing, ends it when the folder cannot be looked
                       // through, and the reading of the files to keep, whose failure ends it too.
                       // The save begins after the files to keep were read, at the first file of its set.
-                      const auto lastRead = std::find_if(walk.actions.rbegin(), walk.actions.rend(),
-                                                         [](const QString &action) { return action.startsWith(u"read "_s); });
+                      const auto lastRead =
+                          std::find_if(walk.actions.rbegin(), walk.actions.rend(),
+                                       [](const QString &action) { return action.startsWith(u"read "_s); });
                       ASSERT_NE(lastRead, walk.actions.rend());
                       const int saveStart = int(walk.actions.rend() - lastRead) + 1;
                       ASSERT_EQ(walk.actions[std::size_t(saveStart - 1)], u"kind VERUNDAR"_s);
