@@ -91,7 +91,8 @@ QString obstacleText(const store::SaveResult &result)
     case store::Obstacle::NameHasLineBreak:
         return u"namnet på filen, eller på filen den länkar till, har en radbrytning"_s;
     case store::Obstacle::LinkLoop:
-        return u"den är en länk i en cirkel av länkar, som aldrig leder fram till en fil"_s;
+        return u"den är en länk som aldrig leder fram till en fil: länkarna går runt i en cirkel, eller är fler än "
+               u"systemet följer"_s;
     case store::Obstacle::LinkLeadsNowhere:
         return u"den länkar till %1, och mappen som den filen ska ligga i finns inte"_s.arg(result.inTheWay);
     case store::Obstacle::SavesBarred:

@@ -170,36 +170,35 @@ QString absolutePathOf(const QString &name)
 }
 
 // A journal that cannot prove itself whole (an earlier version's, or one cut short or
-// damaged) is taken for its save's only when it names data files of this folder, or the files
-// their links end at; every helper file that stands beside them is one it names; one of its
-// helper files stands (else there is nothing to finish or undo); and, while the save went
-// forward, each file of it that was there before the save still has its new or its old file (a
-// save removes its journal before its old files). A journal cut at a line end lacks entries
-// whose helper files still stand, and bytes that merely parse name no data file, or no helper
-// file that stands. Nothing when the file system cannot tell.
+// damaged) is taken for its save's only when it names files of this folder (a data file, a
+// report, a backup copy) or the files that data files' links end at; every helper file that
+// stands beside the data files or their targets is one it names; one of its helper files
+// stands (else there is nothing to finish or undo); and, while the save went forward, each
+// file of it that was there before the save still has its new or its old file (a save
+// removes its journal before its old files). A journal cut at a line end lacks entries whose
+// helper files still stand, here or beside a link's target, and bytes that merely parse name
+// no helper file that stands. Nothing when the file system cannot tell.
 std::optional<bool> namesItsSave(FileSystem &fs, const std::vector<Entry> &entries, bool undoing)
 {
-    QStringList dataFiles;
+    QStringList linkEnds;
     for (const DataFile file : kAllFiles) {
         const std::optional<LinkEnd> end = linkEnd(fs, fileName(file));
         if (!end)
             return std::nullopt;
-        dataFiles << absolutePathOf(fileName(file)) << absolutePathOf(end->name);
+        linkEnds << absolutePathOf(end->name);
     }
     QStringList named;
     for (const Entry &entry : entries) {
-        if (!dataFiles.contains(absolutePathOf(entry.name)))
+        if (entry.name.contains(u'/') && !linkEnds.contains(absolutePathOf(entry.name)))
             return false;
         named << absolutePathOf(entry.newName) << absolutePathOf(entry.oldName);
     }
+    const std::optional<QStringList> helpers = standingHelpers(fs);
+    if (!helpers)
+        return std::nullopt;
     QStringList standing;
-    for (const QString &directory : setOf(entries, u"."_s).directories) {
-        const std::optional<QStringList> helpers = helpersIn(fs, directory);
-        if (!helpers)
-            return std::nullopt;
-        for (const QString &helper : *helpers)
-            standing << absolutePathOf(helper);
-    }
+    for (const QString &helper : *helpers)
+        standing << absolutePathOf(helper);
     const auto hasAHelper = [&standing](const Entry &entry) {
         return standing.contains(absolutePathOf(entry.newName)) || standing.contains(absolutePathOf(entry.oldName));
     };
@@ -252,9 +251,10 @@ bool keepUnreadableJournal(FileSystem &fs, const QString &journal, RecoveryResul
 }
 
 // The data files whose records a helper file in `directory` may hold: the current folder's
-// data files that are there or end there, and the folder's own when it is another folder that
-// holds any. Whether one is missing, or of zero bytes (the start-up check makes such a file
-// anew), or the file system cannot tell; and the bytes of those that are there.
+// data files that are there or end there, and the folder's own when it is another folder
+// that holds data files of its own (not only where this folder's links end). Whether one is
+// missing, or of zero bytes (the start-up check makes such a file anew), or the file system
+// cannot tell; and the bytes of those that are there.
 struct DataFilesThere
 {
     bool lacking = false;
@@ -264,29 +264,32 @@ struct DataFilesThere
 DataFilesThere dataFilesOf(FileSystem &fs, const QString &directory, const QStringList &names)
 {
     const QString here = QDir::cleanPath(QDir(directory).absolutePath());
-    QStringList files;
-    for (const DataFile file : kAllFiles)
-        files << fileName(file);
-    if (directory != u"."_s &&
-        std::ranges::any_of(kAllFiles, [&](DataFile file) { return names.contains(fileName(file)); }))
-        for (const DataFile file : kAllFiles)
-            files << inDirectory(directory, fileName(file));
     DataFilesThere there;
-    for (const QString &file : std::as_const(files)) {
+    QStringList ends; // where the current folder's data files end
+    const auto judge = [&](const QString &file) {
         const std::optional<LinkEnd> end = linkEnd(fs, file);
         if (!end) {
             there.lacking = true;
-            continue;
+            return;
         }
+        ends << absolutePathOf(end->name);
         if (absoluteDirectoryOf(file) != here && absoluteDirectoryOf(end->name) != here)
-            continue;
+            return;
         const std::optional<QByteArray> bytes =
             end->kind == Kind::File ? fs.read(end->name) : std::optional<QByteArray>();
         there.lacking = there.lacking || end->kind == Kind::Missing || (end->kind == Kind::File && !bytes) ||
                         (bytes && bytes->isEmpty());
         if (bytes && !bytes->isEmpty())
             there.held.push_back(*bytes);
-    }
+    };
+    for (const DataFile file : kAllFiles)
+        judge(fileName(file));
+    const auto ownDataFile = [&](DataFile file) {
+        return names.contains(fileName(file)) && !ends.contains(absolutePathOf(inDirectory(directory, fileName(file))));
+    };
+    if (directory != u"."_s && std::ranges::any_of(kAllFiles, ownDataFile))
+        for (const DataFile file : kAllFiles)
+            judge(inDirectory(directory, fileName(file)));
     return there;
 }
 

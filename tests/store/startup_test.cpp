@@ -231,7 +231,8 @@ TEST(Startup, FailedCreationIsReportedWithItsReasonInsteadOfSuccess)
          },
          [&] {
              return cannot.arg(u"VERUNDAK"_s,
-                               u"den är en länk i en cirkel av länkar, som aldrig leder fram till en fil"_s);
+                               u"den är en länk som aldrig leder fram till en fil: länkarna går runt i en "
+                               u"cirkel, eller är fler än systemet följer"_s);
          }},
         {"a folder with the journal's name", [] { ASSERT_TRUE(QDir().mkdir(u"vemtor-sparar"_s)); },
          [&] {
