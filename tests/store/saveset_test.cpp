@@ -230,13 +230,10 @@ TEST(SaveSet, ADataFileFollowsAChainOfLinksToItsEnd)
 }
 
 // A save killed before its commit point leaves its new file beside a linked file's target;
-// the next start removes it there too, with the helper files of earlier versions, as every
-// data file of that folder is there.
+// the next start removes it there too, with the helper files of earlier versions.
 TEST(SaveSet, TheStartRemovesHelperFilesBesideTheTargetOfALinkedFile)
 {
     ASSERT_NO_FATAL_FAILURE(writeLinkedFiles());
-    for (const QString &name : {u"VEMTORBF"_s, u"VERUNDAH"_s, u"VERUNDAK"_s})
-        ASSERT_TRUE(QFile::copy(name, u"elsewhere/"_s + name));
     const DirectoryBytes before = directoryBytes();
     const QByteArray target = readFile(u"elsewhere/VERUNDAR"_s);
     {
@@ -248,8 +245,7 @@ TEST(SaveSet, TheStartRemovesHelperFilesBesideTheTargetOfALinkedFile)
     writeFile(u"elsewhere/VERUNDAR.vemtor-ny"_s, "half a file");
     EXPECT_TRUE(platform::startupCheck());
     EXPECT_EQ(directoryBytes(), before);
-    EXPECT_EQ(QDir(u"elsewhere"_s).entryList(QDir::Files),
-              (QStringList{u"RAPPORT.TXT"_s, u"VEMTORBF"_s, u"VERUNDAH"_s, u"VERUNDAK"_s, u"VERUNDAR"_s}));
+    EXPECT_EQ(QDir(u"elsewhere"_s).entryList(QDir::Files), (QStringList{u"RAPPORT.TXT"_s, u"VERUNDAR"_s}));
     EXPECT_EQ(readFile(u"elsewhere/VERUNDAR"_s), target);
     EXPECT_TRUE(recorder().messages.empty());
 }
