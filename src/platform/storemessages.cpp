@@ -141,6 +141,14 @@ QString unchangedText(const store::RecoveryResult &result)
     return u"filen %1 och datafilerna har inte ändrats"_s.arg(result.unreadableJournal);
 }
 
+// "Filen vemtor-sparar går inte att läsa": what is wrong with a journal the start could not act on.
+QString journalFaultText(const store::RecoveryResult &result, const QString &journal)
+{
+    return u"Filen %1 %2"_s.arg(journal, result.mismatchedJournals.contains(journal)
+                                              ? u"stämmer inte med filerna i mappen"_s
+                                              : u"går inte att läsa"_s);
+}
+
 QString outcomeText(const store::RecoveryResult &result)
 {
     const QString names = namesText(result.files);
@@ -161,17 +169,17 @@ QString outcomeText(const store::RecoveryResult &result)
         return cannotTellText();
     case store::Recovery::JournalUnreadable:
         // The journal is moved out last: while it is there no start removes a helper file.
-        return u"Filen %1 går inte att läsa, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan "
-               u"varken göras klart eller ångras, och %3. %4 Byt namn på de filer du vill "
-               u"behålla till datafilernas namn, och flytta de andra ur mappen. Flytta %1 ur mappen sist, för så "
-               u"länge den finns kvar tar VEMTOR inte bort någon av filerna. VEMTOR avslutas."_s.arg(
-                   result.unreadableJournal,
+        return u"%1, och %2 finns kvar, så ett sparande kan ha avbrutits halvvägs. Det kan varken göras klart "
+               u"eller ångras, och %3. %4 Byt namn på de filer du vill behålla till datafilernas namn, och flytta de "
+               u"andra ur mappen. Flytta %5 ur mappen sist, för så länge den finns kvar tar VEMTOR inte bort någon "
+               u"av filerna. VEMTOR avslutas."_s.arg(
+                   journalFaultText(result, result.unreadableJournal),
                    (result.helpers.size() == 1 ? u"filen "_s : u"filerna "_s) + namesText(result.helpers),
-                   unchangedText(result), helperKindsText());
+                   unchangedText(result), helperKindsText(), result.unreadableJournal);
     case store::Recovery::JournalNotKept:
-        return u"Filen %1 går inte att läsa och kunde inte sparas under ett annat namn. Inget sparande var "
-               u"halvvägs, och %2. Flytta filen ur mappen och starta VEMTOR igen."_s.arg(result.unreadableJournal,
-                                                                                        unchangedText(result));
+        return u"%1 och kunde inte sparas under ett annat namn. Inget sparande var halvvägs, och %2. Flytta filen "
+               u"ur mappen och starta VEMTOR igen."_s.arg(journalFaultText(result, result.unreadableJournal),
+                                                          unchangedText(result));
     case store::Recovery::SaveWaits:
         break; // told by the copy that may not save, with its reason
     }
@@ -179,10 +187,10 @@ QString outcomeText(const store::RecoveryResult &result)
 }
 
 // A journal that held no journal, kept under another name.
-QString keptText(const store::KeptFile &kept)
+QString keptText(const store::RecoveryResult &result, const store::KeptFile &kept)
 {
-    return u"Filen %1 går inte att läsa. Inget sparande var halvvägs, så ingenting behövde göras klart eller "
-           u"ångras. Filen har sparats som %2."_s.arg(kept.name, kept.keptAs);
+    return u"%1. Inget sparande var halvvägs, så ingenting behövde göras klart eller ångras. Filen har sparats "
+           u"som %2."_s.arg(journalFaultText(result, kept.name), kept.keptAs);
 }
 
 // Helper files kept as a data file was missing, each named with its new name, and, when some
@@ -225,7 +233,7 @@ QString recoveryText(const store::RecoveryResult &result)
 {
     QStringList sentences;
     for (const store::KeptFile &kept : result.keptJournals)
-        sentences << keptText(kept);
+        sentences << keptText(result, kept);
     if (const QString outcome = outcomeText(result); !outcome.isEmpty())
         sentences << outcome;
     for (const store::LostFile &lost : result.lost)

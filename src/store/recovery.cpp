@@ -418,6 +418,8 @@ bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
             result.outcome = Recovery::CannotTell;
             return false;
         }
+        if (read && !*trusted)
+            result.mismatchedJournals << journal;
         if (*trusted) {
             if (act == Act::LookOnly) {
                 result.outcome = Recovery::SaveWaits;

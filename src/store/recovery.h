@@ -56,6 +56,9 @@ struct RecoveryResult
     QStringList restored;       // files that were missing and were put back from their old copy
     std::vector<KeptFile> keptJournals{}; // journals that held no journal, as no save was midway
     QString unreadableJournal{};          // JournalUnreadable, JournalNotKept
+    // Of those journals, the ones whose bytes do list files, but not as the folder's helper
+    // files show a save's (cut short, or naming no save that stands).
+    QStringList mismatchedJournals{};
     QStringList helpers{};                // JournalUnreadable: the helper files that stand
     // Helper files that may be the only copy of a missing data file's records, kept under a
     // backup name; and whether some such file could not be kept (or its folder not looked

@@ -219,8 +219,12 @@ TEST(JournalDamage, AJournalIsActedOnOnlyWhenWholeWhereverTheSaveStoppedAndHowev
                     } else {
                         EXPECT_EQ(treeBytes(), before);
                         ASSERT_EQ(recorder().messages.size(), 1u);
+                        // Bytes that list files, as a journal cut at a line end does, match no save.
+                        const qsizetype firstLines = format.helpersAfterTheFile ? 0 : 1;
+                        const bool lists = journal.endsWith('\n') && journal.count('\n') > firstLines;
                         EXPECT_TRUE(recorder().messages.front().text.startsWith(
-                            u"Filen %1 går inte att läsa, och "_s.arg(journalName)));
+                            u"Filen %1 %2, och "_s.arg(journalName, lists ? u"stämmer inte med filerna i mappen"_s
+                                                                          : u"går inte att läsa"_s)));
                     }
                     if (journal == whole) {
                         // Whole, the journal of every version is finished or undone.
@@ -300,8 +304,8 @@ TEST(JournalDamage, BytesThatParseButNameNoSaveThatStandsAreKeptAsNoJournal)
         platform::startupCheck();
         ASSERT_FALSE(recorder().messages.empty());
         EXPECT_EQ(recorder().messages.front(),
-                  (RecordedMessage{u"Filen vemtor-sparar går inte att läsa. Inget sparande var halvvägs, så ingenting "
-                                   u"behövde göras klart eller ångras. Filen har sparats som "
+                  (RecordedMessage{u"Filen vemtor-sparar stämmer inte med filerna i mappen. Inget sparande var "
+                                   u"halvvägs, så ingenting behövde göras klart eller ångras. Filen har sparats som "
                                    u"vemtor-sparar.olaslig."_s,
                                    u"Information"_s, 0}));
         EXPECT_EQ(readFile(u"vemtor-sparar.olaslig"_s), c.bytes);

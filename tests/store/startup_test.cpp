@@ -512,7 +512,9 @@ TEST(Startup, ACopyWithoutItsLockJudgesAnUnreadableJournalAsACopyWithTheLock)
           u"INFORMATION"_s, 48}},
         {"helper files standing", "3\n1 0 VERUN", true, helpersNamed},
         // Cut at a line end, it names one file while the other's new file stands: no save waits.
-        {"a journal cut at a line end, helper files standing", "3\n1 0 VERUNDAR\n", true, helpersNamed},
+        {"a journal cut at a line end, helper files standing", "3\n1 0 VERUNDAR\n", true,
+         {QString(helpersNamed.text).replace(u"går inte att läsa"_s, u"stämmer inte med filerna i mappen"_s),
+          helpersNamed.title, helpersNamed.style}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
