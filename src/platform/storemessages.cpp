@@ -241,6 +241,9 @@ QString recoveryText(const store::RecoveryResult &result)
     for (const QString &name : result.restored)
         sentences << u"Filen %1 saknades och har lagts tillbaka från sin gamla kopia."_s.arg(name);
     sentences << keptCopiesText(result);
+    if (result.anotherSaveWaits)
+        sentences << u"Ett sparande till avbröts i den här mappen. Starta VEMTOR igen, så görs det klart eller "
+                     u"ångras. VEMTOR avslutas."_s;
     return sentences.join(u' ');
 }
 
@@ -380,7 +383,7 @@ enum class Recovered { End, NothingChanged, Changed };
 Recovered recoverSave()
 {
     const store::RecoveryResult recovery = store::recoverInterruptedSave();
-    if (recovery.copiesNotKept) {
+    if (recovery.copiesNotKept || recovery.anotherSaveWaits) {
         errorMessage(recoveryText(recovery));
         return Recovered::End;
     }

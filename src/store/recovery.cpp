@@ -443,6 +443,19 @@ RecoveryResult recoverInterruptedSave()
     RecoveryResult result;
     if (!handleJournals(fs, Act::Recover, result))
         return result;
+    // After a journal was acted on, one more may stand: no save writes while a journal stands,
+    // so two are of a folder put together by hand. The other's helper files stay for the next
+    // start, as they do when that cannot be told.
+    if (result.outcome != Recovery::NothingPending) {
+        for (const QString &journal : {kUndoJournal, kJournal}) {
+            const std::optional<Kind> kind = fs.kindOf(journal);
+            if (!kind)
+                return result;
+            result.anotherSaveWaits = result.anotherSaveWaits || *kind == Kind::File;
+        }
+        if (result.anotherSaveWaits)
+            return result;
+    }
     sweepListed(fs, u"."_s, fs.entries(u"."_s), result);
     bool failed = false; // a link that cannot be followed leaves its folder as it is
     for (const QString &directory : linkedDirectories(fs, failed))

@@ -65,6 +65,9 @@ struct RecoveryResult
     // through), so that the start must end before a creation makes the folder look whole.
     std::vector<KeptFile> keptCopies{};
     bool copiesNotKept = false;
+    // The other journal still stands after one was acted on: a second save waits, which the
+    // next start acts on; nothing is swept, and the start must end.
+    bool anotherSaveWaits = false;
     QStringList unkeptCopies{}; // such files that stay under their names, as they could not be kept
 };
 

@@ -119,8 +119,8 @@ QByteArray journalBytes(const std::vector<Entry> &entries)
 std::optional<Journal> readJournal(const QByteArray &bytes)
 {
     // Every version ends each line, the last too: a journal without its last line end was cut
-    // short, and its last name may be part of a name.
-    if (!bytes.endsWith('\n'))
+    // short, and its last name may be part of a name. No version writes a CR or a NUL.
+    if (!bytes.endsWith('\n') || bytes.contains('\r') || bytes.contains('\0'))
         return std::nullopt;
     QList<QByteArray> lines = bytes.chopped(1).split('\n');
     const QByteArray first = lines.front();

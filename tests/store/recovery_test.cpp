@@ -162,6 +162,13 @@ TEST(Recovery, AnUnreadableJournalIsKeptWhenNoSaveIsMidwayElseItsHelperFilesAreN
              writeFile(u"vemtor-ny-1"_s, "0\r\n\"new strokes\"\r\n");
          },
          {}, [&] { return unreadable.arg(u"vemtor-sparar"_s, u"filerna vemtor-gammal-0 och vemtor-ny-1"_s); }},
+        {"a journal with CR LF line ends, which no version writes", u"vemtor-sparar"_s,
+         journalOf({u"VERUNDAR"_s}).replace("\n", "\r\n"),
+         [] {
+             ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+             writeFile(u"vemtor-ny-0"_s, kNewRounds);
+         },
+         {}, [&] { return unreadable.arg(u"vemtor-sparar"_s, u"filerna vemtor-gammal-0 och vemtor-ny-0"_s); }},
         {"a helper file of an earlier version", u"vemtor-angrar"_s, "not a journal\n",
          [] { writeFile(u"VERUNDAH.vemtor-ny"_s, "0\r\n\"new strokes\"\r\n"); }, {},
          [&] { return unreadable.arg(u"vemtor-angrar"_s, u"filen VERUNDAH.vemtor-ny"_s); }},
@@ -289,6 +296,41 @@ QStringList numberedHelpers(const QString &folder)
 {
     static const QRegularExpression numbered(u"^vemtor-(ny|gammal)-[0-9]+$"_s);
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(numbered);
+}
+
+// Two journals, which no save leaves (each refuses while one stands): the undo's is acted on
+// first, and the start ends with the other's helper files as they stand, for the next start.
+TEST(Recovery, ASecondJournalIsLeftWithItsHelperFilesForTheNextStart)
+{
+    writeEkbacken();
+    const DirectoryBytes old = directoryBytes();
+    // VERUNDAR's save was being undone; VERUNDAH's and VERUNDAK's was halfway forward.
+    ASSERT_TRUE(QFile::rename(u"VERUNDAR"_s, u"vemtor-gammal-0"_s));
+    writeFile(u"VERUNDAR"_s, kNewRounds);
+    writeFile(u"vemtor-angrar"_s, journalOf({u"VERUNDAR"_s}));
+    ASSERT_TRUE(QFile::rename(u"VERUNDAH"_s, u"vemtor-gammal-1"_s));
+    writeFile(u"VERUNDAH"_s, newRoundFiles()[1].bytes);
+    writeFile(u"vemtor-ny-2"_s, newRoundFiles()[2].bytes);
+    writeFile(u"vemtor-sparar"_s, "3\n1 1 VERUNDAH\n1 2 VERUNDAK\n");
+
+    EXPECT_FALSE(platform::startupCheck());
+    EXPECT_EQ(recorder().messages,
+              (std::vector<RecordedMessage>{
+                  {u"Sparandet av VERUNDAR avbröts innan det var klart. Det har nu ångrats, och filerna är som före "
+                   u"sparandet. Ett sparande till avbröts i den här mappen. Starta VEMTOR igen, så görs det klart "
+                   u"eller ångras. VEMTOR avslutas."_s,
+                   u"FELMEDDELANDE"_s, 48}}));
+    EXPECT_EQ(readFile(u"VERUNDAR"_s), old.at(u"VERUNDAR"_s));
+    EXPECT_EQ(readFile(u"vemtor-gammal-1"_s), old.at(u"VERUNDAH"_s));
+    EXPECT_EQ(readFile(u"vemtor-ny-2"_s), newRoundFiles()[2].bytes);
+
+    recorder().clear();
+    EXPECT_TRUE(platform::startupCheck());
+    EXPECT_EQ(recorder().messageTexts(), QStringList{u"Sparandet av VERUNDAH och VERUNDAK avbröts innan det var "
+                                                     u"klart. Det har nu gjorts klart."_s});
+    EXPECT_EQ(readFile(u"VERUNDAH"_s), newRoundFiles()[1].bytes);
+    EXPECT_EQ(readFile(u"VERUNDAK"_s), newRoundFiles()[2].bytes);
+    EXPECT_EQ(numberedHelpers(u"."_s), QStringList());
 }
 
 // Helper files left with no journal (one moved out by hand, or an earlier version's save) say
