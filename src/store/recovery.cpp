@@ -123,30 +123,8 @@ bool isHelperName(const QString &name)
     return isNumberedHelper(name) || ((endsIn(kNewSuffix) || endsIn(kOldSuffix)) && name != kJournal + kNewSuffix);
 }
 
-// The helper files of saves that stand in a directory, files only, by their paths; nothing
-// when the file system cannot tell.
-std::optional<QStringList> helpersIn(FileSystem &fs, const QString &directory)
-{
-    std::optional<QStringList> names = fs.entries(directory);
-    if (!names)
-        return std::nullopt;
-    names->sort();
-    QStringList helpers;
-    for (const QString &name : std::as_const(*names)) {
-        if (!isHelperName(name))
-            continue;
-        const QString path = inDirectory(directory, name);
-        const std::optional<Kind> kind = fs.kindOf(path);
-        if (!kind)
-            return std::nullopt;
-        if (*kind == Kind::File)
-            helpers << path;
-    }
-    return helpers;
-}
-
-// The helper files of saves that stand beside the data files or their targets; nothing when
-// the file system cannot tell.
+// The helper files of saves that stand beside the data files or their targets, files only;
+// nothing when the file system cannot tell.
 std::optional<QStringList> standingHelpers(FileSystem &fs)
 {
     bool failed = false;
@@ -155,10 +133,20 @@ std::optional<QStringList> standingHelpers(FileSystem &fs)
         return std::nullopt;
     QStringList helpers;
     for (const QString &directory : directories) {
-        const std::optional<QStringList> here = helpersIn(fs, directory);
-        if (!here)
+        std::optional<QStringList> names = fs.entries(directory);
+        if (!names)
             return std::nullopt;
-        helpers << *here;
+        names->sort();
+        for (const QString &name : std::as_const(*names)) {
+            if (!isHelperName(name))
+                continue;
+            const QString path = inDirectory(directory, name);
+            const std::optional<Kind> kind = fs.kindOf(path);
+            if (!kind)
+                return std::nullopt;
+            if (*kind == Kind::File)
+                helpers << path;
+        }
     }
     return helpers;
 }
@@ -398,8 +386,8 @@ enum class Act { Recover, LookOnly };
 // begun is undone: the save a journal names is finished or undone (or, looking only, found
 // waiting), and a journal that is no journal, or cannot be taken for its save's
 // (namesItsSave), is judged by the helper files that stand and, with no save midway, kept.
-// Only a file is a journal; anything else of that name is none of a save's. False when the
-// start must end.
+// Only a file is a journal; anything else of that name is none of a save's. False when
+// nothing may be swept: the start must end, unless the outcome says it may go on.
 bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
 {
     for (const QString &journal : {kUndoJournal, kJournal}) {
@@ -418,16 +406,23 @@ bool handleJournals(FileSystem &fs, Act act, RecoveryResult &result)
             result.outcome = Recovery::CannotTell;
             return false;
         }
-        if (read && !*trusted)
-            result.mismatchedJournals << journal;
         if (*trusted) {
             if (act == Act::LookOnly) {
                 result.outcome = Recovery::SaveWaits;
                 return false;
             }
             recoverFromJournal(fs, journal, read->entries, result);
-            return result.outcome != Recovery::Failed;
+            if (result.outcome == Recovery::Failed)
+                return false;
+            // No save writes while a journal stands, so another one is of a folder put together
+            // by hand: it and its helper files wait for the next start, as they do when that
+            // cannot be told.
+            const std::optional<Kind> other = fs.kindOf(journal == kUndoJournal ? kJournal : kUndoJournal);
+            result.anotherSaveWaits = other == Kind::File;
+            return other && !result.anotherSaveWaits;
         }
+        if (read)
+            result.mismatchedJournals << journal;
         if (!noSaveMidway(fs, journal, result) ||
             (act == Act::Recover && !keepUnreadableJournal(fs, journal, result)))
             return false;
@@ -443,19 +438,6 @@ RecoveryResult recoverInterruptedSave()
     RecoveryResult result;
     if (!handleJournals(fs, Act::Recover, result))
         return result;
-    // After a journal was acted on, one more may stand: no save writes while a journal stands,
-    // so two are of a folder put together by hand. The other's helper files stay for the next
-    // start, as they do when that cannot be told.
-    if (result.outcome != Recovery::NothingPending) {
-        for (const QString &journal : {kUndoJournal, kJournal}) {
-            const std::optional<Kind> kind = fs.kindOf(journal);
-            if (!kind)
-                return result;
-            result.anotherSaveWaits = result.anotherSaveWaits || *kind == Kind::File;
-        }
-        if (result.anotherSaveWaits)
-            return result;
-    }
     sweepListed(fs, u"."_s, fs.entries(u"."_s), result);
     bool failed = false; // a link that cannot be followed leaves its folder as it is
     for (const QString &directory : linkedDirectories(fs, failed))

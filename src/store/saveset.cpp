@@ -69,10 +69,6 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
         refusal = obstacle(Obstacle::NameHasLineBreak, file.name);
         return std::nullopt;
     }
-    if (file.kind == FileKind::Data && target->kind == Kind::Link) {
-        refusal = obstacle(Obstacle::LinkLoop, file.name);
-        return std::nullopt;
-    }
     if (target->kind == Kind::Missing && target->name != file.name) {
         // A link's target is made in the folder it names, which must be there.
         const std::optional<LinkEnd> folder = linkEnd(fs, QFileInfo(target->name).path());
@@ -84,7 +80,9 @@ std::optional<Target> targetOf(FileSystem &fs, const FileContent &file, SaveResu
     const bool replaceable = target->kind == Kind::Missing || target->kind == Kind::File ||
                              (target->kind == Kind::Link && file.kind == FileKind::Plain);
     if (!replaceable) {
-        refusal = obstacle(Obstacle::NotAFile, file.name, target->name, target->kind);
+        // A data file's chain that still ends at a link never reached a file.
+        refusal = target->kind == Kind::Link ? obstacle(Obstacle::LinkLoop, file.name)
+                                             : obstacle(Obstacle::NotAFile, file.name, target->name, target->kind);
         return std::nullopt;
     }
     if (target->kind == Kind::File) {
